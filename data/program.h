@@ -1,0 +1,67 @@
+#pragma once
+// The program-wide state of one run: the machine it runs on, the file
+// set, the one working copy of each record, and the flags of the menu
+// loops. One object per run, passed by reference; nothing is global.
+
+#include <cstdint>
+#include <string>
+
+#include "data/records.h"
+#include "data/totals_table.h"
+#include "platform/machine.h"
+#include "platform/record_file.h"
+
+namespace data {
+
+inline constexpr std::size_t kFileSetNameLength = 8;
+inline constexpr std::size_t kEmployerNameOnFileLength = 30;
+inline constexpr const char* kEmployerFileSuffix = ".MPR";
+inline constexpr const char* kEmployeeFileSuffix = ".MPE";
+inline constexpr const char* kContractorFileSuffix = ".CTR";
+inline constexpr const char* kEmployerNotOnFile = "Employer Not on File";
+
+struct Program {
+  explicit Program(platform::Machine& machineIn) : machine(machineIn) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Binds the three data files to `name` followed by their suffixes.
+  void BindFileSet(const std::string& name);
+  std::string EmployerFileName() const { return FileSetName + kEmployerFileSuffix; }
+  std::string EmployeeFileName() const { return FileSetName + kEmployeeFileSuffix; }
+  std::string ContractorFileName() const { return FileSetName + kContractorFileSuffix; }
+
+  platform::Machine& machine;
+
+  std::string FileSetName;
+  platform::RecordFile EmployerFile{kEmployerRecordSize};
+  platform::RecordFile EmployeeFile{kEmployeeRecordSize};
+  platform::RecordFile ContractorFile{kContractorRecordSize};
+
+  EmployerRecord Employer{};
+  EmployeeRecord Employee{};
+  ContractorRecord Contractor{};
+  std::string EmployerNameOnFile;
+
+  std::string MenuNumber;
+  std::int16_t MainChoice = 0;
+  std::int16_t W2MenuChoice = 0;
+  std::int16_t Form1099MenuChoice = 0;
+  bool QuitRequested = false;
+  bool LeaveW2Menu = false;
+  bool Leave1099Menu = false;
+
+  TotalsTable Totals;
+};
+
+// Reads and writes a whole record through its file.
+template <typename Record>
+void ReadRecord(platform::RecordFile& file, Record& record) {
+  file.Read(&record);
+}
+template <typename Record>
+void WriteRecord(platform::RecordFile& file, const Record& record) {
+  file.Write(&record);
+}
+
+}  // namespace data

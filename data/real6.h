@@ -1,0 +1,38 @@
+#pragma once
+// The 6-byte binary real in which every amount is held, in memory and in
+// the data files: byte 0 the exponent biased by 129 (0 means zero), bytes
+// 1 to 5 a 39-bit fraction, little-endian, with the sign in bit 7 of byte 5.
+
+#include <array>
+#include <cstdint>
+
+namespace data {
+
+class Real6 {
+ public:
+  Real6() : bytes_{} {}
+  static Real6 FromBytes(const std::array<std::uint8_t, 6>& bytes);
+  // Rounded to the nearest value a Real6 holds; too small a value is zero.
+  static Real6 FromDouble(double value);
+
+  // Exact: every Real6 value is a double.
+  double ToDouble() const;
+  const std::array<std::uint8_t, 6>& Bytes() const { return bytes_; }
+
+  bool IsZero() const { return bytes_[0] == 0; }
+  bool IsNegative() const { return bytes_[0] != 0 && (bytes_[5] & 0x80) != 0; }
+  bool IsPositive() const { return bytes_[0] != 0 && (bytes_[5] & 0x80) == 0; }
+
+  // Sums and comparisons as the amounts hold them: each sum is rounded to
+  // a Real6 again.
+  Real6 operator+(const Real6& other) const { return FromDouble(ToDouble() + other.ToDouble()); }
+  Real6& operator+=(const Real6& other) { return *this = *this + other; }
+  bool operator==(const Real6& other) const { return ToDouble() == other.ToDouble(); }
+
+ private:
+  std::array<std::uint8_t, 6> bytes_;
+};
+
+static_assert(sizeof(Real6) == 6);
+
+}  // namespace data

@@ -1,0 +1,18 @@
+#pragma once
+// The timer: a delay of a given number of milliseconds.
+
+namespace platform {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual void Delay(int milliseconds) = 0;
+};
+
+// Sleeps for real.
+class RealClock : public Clock {
+ public:
+  void Delay(int milliseconds) override;
+};
+
+}  // namespace platform

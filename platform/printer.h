@@ -1,0 +1,38 @@
+#pragma once
+// The printer on LPT1: a path in the current directory, opened once at
+// start for appending (created owner-only when absent). A regular file is
+// a spool; a symbolic link to a device or a named pipe prints directly.
+// Every write is checked: 101 when a regular file's disk is full, 159 when
+// a device reports it is out of paper, 160 for every other failure,
+// including a printer that could not be opened.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr const char* kPrinterName = "LPT1";
+
+class Printer {
+ public:
+  Printer() = default;
+  ~Printer();
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  // Opens the printer; returns false (and keeps the reason) when it cannot.
+  bool Open(const std::string& path = kPrinterName);
+  bool IsOpen() const { return fd_ >= 0; }
+  const std::string& OpenFailure() const { return openFailure_; }
+
+  // Writes all of `text` in order, or ends the run at the write that fails.
+  void Write(std::string_view text);
+  void Close();
+
+ private:
+  int fd_ = -1;
+  bool regularFile_ = false;
+  std::string openFailure_;
+};
+
+}  // namespace platform
