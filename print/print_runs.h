@@ -1,0 +1,22 @@
+#pragma once
+// The printing runs: W-2 and 1099 forms on continuous preprinted paper,
+// with summary pages.
+
+#include <cstdint>
+
+#include "data/program.h"
+
+namespace print {
+
+// The W-2 of the employee in memory with the employer in memory, numbered
+// `number`; adds nothing to the totals.
+void PrintW2Form(data::Program& program, std::int16_t number);
+// Every employee's W-2, with a summary page after every 42nd form and
+// after the last.
+void PrintAllW2Forms(data::Program& program);
+// The 1099 of the contractor in memory with the employer in memory.
+void Print1099Form(data::Program& program);
+// Every contractor's 1099 followed by the summary page.
+void PrintAll1099Forms(data::Program& program);
+
+}  // namespace print
