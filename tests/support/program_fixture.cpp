@@ -1,0 +1,20 @@
+#include "tests/support/program_fixture.h"
+
+namespace testing_support {
+
+platform::RunOutcome ProgramFixture::Run(const std::function<void()>& body) {
+  try {
+    return platform::RunGuarded(machine.console, body);
+  } catch (const platform::ScriptExhausted& exhausted) {
+    ADD_FAILURE() << exhausted.what() << "\n" << ScreenDump();
+    return {-1, exhausted.what(), {}};
+  }
+}
+
+std::string ProgramFixture::ScreenDump() const {
+  std::string dump;
+  for (int row = 1; row <= platform::kScreenRows; ++row) dump += Row(row) + "\n";
+  return dump;
+}
+
+}  // namespace testing_support
