@@ -11,14 +11,14 @@
 
 namespace platform {
 
-namespace {
-
 std::string DirectoryPart(const std::string& name) {
   auto slash = name.rfind('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return name.substr(0, slash);
 }
+
+namespace {
 
 bool OwnerCannotWrite(const struct stat& info) { return (info.st_mode & S_IWUSR) == 0; }
 

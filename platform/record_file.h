@@ -59,6 +59,9 @@ class RecordFile {
   std::int64_t position_ = 0;
 };
 
+// The folder a file name lies in: its directory part, "." when it has none.
+std::string DirectoryPart(const std::string& name);
+
 // The error number for a failed open of `name` with the given errno:
 // ENOENT is 3 when the name's directory part does not exist.
 int OpenErrorFor(const std::string& name, int errnoValue);

@@ -1,0 +1,153 @@
+#include "platform/file_replace.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/run_end.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+// Real system calls, except that the Nth one fails as on a full disk; a
+// failing write puts half of its bytes on the disk first.
+class FailingSteps : public platform::FileSteps {
+ public:
+  explicit FailingSteps(int failAt) : failAt_(failAt) {}
+
+  int CreateExclusive(const std::string& path) override {
+    return Fails("create") ? -1 : FileSteps::CreateExclusive(path);
+  }
+  ssize_t Write(int fd, const void* bytes, std::size_t count) override {
+    if (!Fails("write")) return FileSteps::Write(fd, bytes, count);
+    FileSteps::Write(fd, bytes, count / 2);
+    return -1;
+  }
+  int Sync(int fd) override { return Fails("sync") ? -1 : FileSteps::Sync(fd); }
+  int Close(int fd) override {
+    if (!Fails("close")) return FileSteps::Close(fd);
+    FileSteps::Close(fd);  // a failed close still releases the descriptor
+    return -1;
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    if (Fails("rename")) return -1;
+    renamed_ = true;
+    return FileSteps::Rename(from, to);
+  }
+  int Unlink(const std::string& path) override { return Fails("unlink") ? -1 : FileSteps::Unlink(path); }
+  int OpenDirectory(const std::string& path) override {
+    return Fails("open folder") ? -1 : FileSteps::OpenDirectory(path);
+  }
+
+  // The step that failed, when one did.
+  const std::optional<std::string>& Failed() const { return failed_; }
+  bool FailedAfterRename() const { return failedAfterRename_; }
+
+ private:
+  bool Fails(const char* step) {
+    if (++calls_ != failAt_) return false;
+    failed_ = step;
+    failedAfterRename_ = renamed_;
+    errno = ENOSPC;
+    return true;
+  }
+  int failAt_;
+  int calls_ = 0;
+  bool renamed_ = false;
+  bool failedAfterRename_ = false;
+  std::optional<std::string> failed_;
+};
+
+// The run-time error number with which `operation` ends the run, or 0.
+int ErrorOf(const std::function<void()>& operation) {
+  try {
+    operation();
+    return 0;
+  } catch (const platform::RunEnd& end) {
+    EXPECT_EQ(end.Text().rfind("Runtime error ", 0), 0u) << end.Text();
+    return end.ExitCode();
+  }
+}
+
+std::span<const std::uint8_t> Bytes(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+unsigned ModeOf(const char* name) {
+  struct stat info;
+  return stat(name, &info) == 0 ? (info.st_mode & 0777) : 0;
+}
+
+// Fails the first step, then the second, and so on until a replacement
+// runs without a fault. Each time the outcome is success or a stated
+// error; the file holds its old or its new contents, never a torn one; up
+// to the rename it keeps the old contents; no temporary file is left.
+TEST(ReplaceFile, EveryFailingStepLeavesTheOldOrTheNewFile) {
+  const std::string newRecord(154, 'N');
+  for (bool oldFileExists : {true, false}) {
+    SCOPED_TRACE(oldFileExists ? "replacing a file" : "creating a file");
+    int failAt = 1;
+    for (;; ++failAt) {
+      TempDir dir;
+      const std::string oldRecord(154, 'O');
+      if (oldFileExists) dir.WriteFile("E.MPR", oldRecord);
+      FailingSteps steps(failAt);
+      int error = ErrorOf([&] { platform::ReplaceFile("E.MPR", Bytes(newRecord), steps); });
+      std::string step = steps.Failed().value_or("none");
+      SCOPED_TRACE("failing step " + std::to_string(failAt) + ": " + step);
+
+      EXPECT_FALSE(dir.Exists(platform::ReplacementName("E.MPR")));
+      std::optional<std::string> now;
+      if (dir.Exists("E.MPR")) now = dir.ReadFile("E.MPR");
+      if (error == 0) {
+        EXPECT_EQ(now, newRecord);
+        EXPECT_EQ(ModeOf("E.MPR"), 0600u);
+      } else {
+        EXPECT_TRUE(error == platform::kErrDiskWrite || (step == "create" && error == platform::kErrAccessDenied))
+            << error;
+        if (steps.FailedAfterRename()) {
+          EXPECT_EQ(now, newRecord);
+        } else if (oldFileExists) {
+          EXPECT_EQ(now, oldRecord);
+        } else {
+          EXPECT_EQ(now, std::nullopt);
+        }
+      }
+      if (!steps.Failed()) break;
+    }
+    // unlink leftover, create, write, sync, close, rename, open folder, sync, close
+    EXPECT_EQ(failAt, 10);
+  }
+}
+
+TEST(ReplaceFile, NewContentsReplaceOldOnesWholeAndALeftoverIsCleared) {
+  TempDir dir;
+  dir.WriteFile("E.MPR", std::string(308, 'O'));
+  dir.WriteFile(platform::ReplacementName("E.MPR"), "left by a run that was cut short");
+  platform::FileSteps steps;
+  platform::ReplaceFile("E.MPR", Bytes("new"), steps);
+  EXPECT_EQ(dir.ReadFile("E.MPR"), "new");
+  EXPECT_FALSE(dir.Exists(platform::ReplacementName("E.MPR")));
+}
+
+TEST(ReplaceFile, RefusesAReadOnlyFileOrAFolderAndAMissingFolder) {
+  TempDir dir;
+  dir.WriteFile("RO.MPR", "old");
+  chmod("RO.MPR", 0400);
+  std::filesystem::create_directory("DIR.MPR");
+  platform::FileSteps steps;
+  EXPECT_EQ(ErrorOf([&] { platform::ReplaceFile("RO.MPR", Bytes("new"), steps); }), platform::kErrAccessDenied);
+  EXPECT_EQ(dir.ReadFile("RO.MPR"), "old");
+  EXPECT_EQ(ErrorOf([&] { platform::ReplaceFile("DIR.MPR", Bytes("new"), steps); }), platform::kErrAccessDenied);
+  EXPECT_EQ(ErrorOf([&] { platform::ReplaceFile("NO/E.MPR", Bytes("new"), steps); }), platform::kErrPathNotFound);
+}
+
+}  // namespace
