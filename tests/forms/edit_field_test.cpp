@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -118,6 +118,9 @@ const EditCase kEditCases[] = {
     {"UnknownClassTakesNothing", 'S', 'Q', 5, "ab{Enter}{AltH}", "", 0, forms::ExitHelp, 3, "ooooo"},
     {"UnknownKindOfWidthZeroWaitsForEsc", 'X', ' ', 0, "{Enter}{Esc}", "", 0, forms::ExitEscape, 1, ""},
 };
+
+// Names the row in test listings.
+void PrintTo(const EditCase& row, std::ostream* out) { *out << row.name; }
 
 class EditFieldTable : public testing_support::ProgramFixture, public ::testing::WithParamInterface<EditCase> {
  protected:

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <ostream>
 
 #include "tests/forms/template_bytes.h"
 #include "tests/support/key_script.h"
@@ -70,6 +70,9 @@ const ShowCase kShowCases[] = {
     {"UnknownKindIsBlank", 'L', 'X', 'A', 4, "decoy", 99, 5, "    xxxxxxxxxxxx", 10},
     {"WidthZeroWritesOnlyTheValue", 'R', 'S', 'A', 0, "AB", 99, 5, "ABxxxxxxxxxxxxxx", 12},
 };
+
+// Names the row in test listings.
+void PrintTo(const ShowCase& row, std::ostream* out) { *out << row.name; }
 
 class ShowFieldTable : public FieldTest, public ::testing::WithParamInterface<ShowCase> {};
 
@@ -170,6 +173,9 @@ const EnterCase kEnterCases[] = {
     {"LowerCaseKindStoresNoWholeAndShowsBlank", 'R', 'w', ' ', 5, "123{Enter}", forms::ExitDone, "123", 7, 123,
      "     "},
 };
+
+// Names the row in test listings.
+void PrintTo(const EnterCase& row, std::ostream* out) { *out << row.name; }
 
 class EnterFieldTable : public FieldTest, public ::testing::WithParamInterface<EnterCase> {};
 
