@@ -3,68 +3,19 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/run_end.h"
+#include "tests/support/failing_file_steps.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using testing_support::TempDir;
 
-// Real system calls, except that the Nth one fails as on a full disk; a
-// failing write puts half of its bytes on the disk first.
-class FailingSteps : public platform::FileSteps {
- public:
-  explicit FailingSteps(int failAt) : failAt_(failAt) {}
-
-  int CreateExclusive(const std::string& path) override {
-    return Fails("create") ? -1 : FileSteps::CreateExclusive(path);
-  }
-  ssize_t Write(int fd, const void* bytes, std::size_t count) override {
-    if (!Fails("write")) return FileSteps::Write(fd, bytes, count);
-    FileSteps::Write(fd, bytes, count / 2);
-    return -1;
-  }
-  int Sync(int fd) override { return Fails("sync") ? -1 : FileSteps::Sync(fd); }
-  int Close(int fd) override {
-    if (!Fails("close")) return FileSteps::Close(fd);
-    FileSteps::Close(fd);  // a failed close still releases the descriptor
-    return -1;
-  }
-  int Rename(const std::string& from, const std::string& to) override {
-    if (Fails("rename")) return -1;
-    renamed_ = true;
-    return FileSteps::Rename(from, to);
-  }
-  int Unlink(const std::string& path) override { return Fails("unlink") ? -1 : FileSteps::Unlink(path); }
-  int OpenDirectory(const std::string& path) override {
-    return Fails("open folder") ? -1 : FileSteps::OpenDirectory(path);
-  }
-
-  // The step that failed, when one did.
-  const std::optional<std::string>& Failed() const { return failed_; }
-  bool FailedAfterRename() const { return failedAfterRename_; }
-
- private:
-  bool Fails(const char* step) {
-    if (++calls_ != failAt_) return false;
-    failed_ = step;
-    failedAfterRename_ = renamed_;
-    errno = ENOSPC;
-    return true;
-  }
-  int failAt_;
-  int calls_ = 0;
-  bool renamed_ = false;
-  bool failedAfterRename_ = false;
-  std::optional<std::string> failed_;
-};
+using testing_support::FailingFileSteps;
 
 // The run-time error number with which `operation` ends the run, or 0.
 int ErrorOf(const std::function<void()>& operation) {
@@ -99,7 +50,7 @@ TEST(ReplaceFile, EveryFailingStepLeavesTheOldOrTheNewFile) {
       TempDir dir;
       const std::string oldRecord(154, 'O');
       if (oldFileExists) dir.WriteFile("E.MPR", oldRecord);
-      FailingSteps steps(failAt);
+      FailingFileSteps steps(failAt);
       int error = ErrorOf([&] { platform::ReplaceFile("E.MPR", Bytes(newRecord), steps); });
       std::string step = steps.Failed().value_or("none");
       SCOPED_TRACE("failing step " + std::to_string(failAt) + ": " + step);
