@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -95,13 +96,24 @@ void RecordFile::Write(const void* record) {
   const auto* bytes = static_cast<const std::uint8_t*>(record);
   std::size_t put = 0;
   off_t offset = static_cast<off_t>(position_) * static_cast<off_t>(recordSize_);
+  off_t lengthBefore = static_cast<off_t>(ByteLength());
   while (put < recordSize_) {
     ssize_t n = pwrite(fd_, bytes + put, recordSize_ - put, offset + static_cast<off_t>(put));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) FailRun(kErrDiskWrite, ErrorSite::FileWrite, name_ + ": " + Reason(n < 0 ? errno : ENOSPC));
+    if (n <= 0) {
+      int saved = n < 0 ? errno : ENOSPC;
+      if (offset + static_cast<off_t>(recordSize_) > lengthBefore) CutBackTo(std::min(offset, lengthBefore));
+      FailRun(kErrDiskWrite, ErrorSite::FileWrite, name_ + ": " + Reason(saved));
+    }
     put += static_cast<std::size_t>(n);
   }
   ++position_;
+}
+
+void RecordFile::CutBackTo(std::int64_t length) {
+  // Neither the part just written nor a partial record it went over stays
+  // at the end. When even this fails, the run ends with the write's error.
+  if (ftruncate(fd_, static_cast<off_t>(length)) != 0) return;
 }
 
 std::vector<std::uint8_t> RecordFile::ReadRest() {

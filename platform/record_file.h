@@ -36,7 +36,9 @@ class RecordFile {
   // Reads the record at the position and moves on by one record.
   void Read(void* record);
   // Writes the record at the position, extending the file at its end, and
-  // moves on by one record.
+  // moves on by one record. A write that fails part way through a record
+  // that extends the file cuts the file back, so no partial record is
+  // left at its end.
   void Write(const void* record);
   // Reads every byte from the position to the end of the file.
   std::vector<std::uint8_t> ReadRest();
@@ -53,6 +55,7 @@ class RecordFile {
 
  private:
   std::int64_t ByteLength();
+  void CutBackTo(std::int64_t length);
   std::size_t recordSize_;
   std::string name_;
   int fd_ = -1;
