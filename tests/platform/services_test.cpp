@@ -1,4 +1,4 @@
-// The smaller services: directory search, dynamic memory, the printer,
+// The smaller services: directory search, dynamic memory, the printer and
 // the run-time error report.
 
 #include <fcntl.h>
