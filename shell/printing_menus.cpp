@@ -86,23 +86,23 @@ void PrintAll1099(data::Program& program) {
   if (files.Both()) print::PrintAll1099Forms(program);
 }
 
-}  // namespace
-
-void RunW2PrintingMenu(data::Program& program) {
-  program.LeaveW2Menu = false;
-  while (!program.LeaveW2Menu) {
-    program.MenuNumber = kW2Menu;
-    menu::RunMenu(program.machine, program.MenuNumber, menu::kMenuFileName, kMenuWidth, kMenuHeight,
-                  program.W2MenuChoice);
-    switch (program.W2MenuChoice) {
+// Shows the printing menu again after each choice but its third: the
+// first prints one form, the second all of them.
+void RunPrintingMenu(data::Program& program, const char* menuNumber, std::int16_t& choice, bool& leave,
+                     void (*printFirst)(data::Program&), void (*printAll)(data::Program&)) {
+  leave = false;
+  while (!leave) {
+    program.MenuNumber = menuNumber;
+    menu::RunMenu(program.machine, program.MenuNumber, menu::kMenuFileName, kMenuWidth, kMenuHeight, choice);
+    switch (choice) {
       case 1:
-        PrintFirstW2(program);
+        printFirst(program);
         break;
       case 2:
-        PrintAllW2(program);
+        printAll(program);
         break;
       case 3:
-        program.LeaveW2Menu = true;
+        leave = true;
         break;
       default:
         break;
@@ -110,26 +110,15 @@ void RunW2PrintingMenu(data::Program& program) {
   }
 }
 
+}  // namespace
+
+void RunW2PrintingMenu(data::Program& program) {
+  RunPrintingMenu(program, kW2Menu, program.W2MenuChoice, program.LeaveW2Menu, PrintFirstW2, PrintAllW2);
+}
+
 void Run1099PrintingMenu(data::Program& program) {
-  program.Leave1099Menu = false;
-  while (!program.Leave1099Menu) {
-    program.MenuNumber = k1099Menu;
-    menu::RunMenu(program.machine, program.MenuNumber, menu::kMenuFileName, kMenuWidth, kMenuHeight,
-                  program.Form1099MenuChoice);
-    switch (program.Form1099MenuChoice) {
-      case 1:
-        PrintFirst1099(program);
-        break;
-      case 2:
-        PrintAll1099(program);
-        break;
-      case 3:
-        program.Leave1099Menu = true;
-        break;
-      default:
-        break;
-    }
-  }
+  RunPrintingMenu(program, k1099Menu, program.Form1099MenuChoice, program.Leave1099Menu, PrintFirst1099,
+                  PrintAll1099);
 }
 
 }  // namespace shell

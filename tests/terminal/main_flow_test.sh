@@ -8,9 +8,8 @@ assets=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/tmux_helpers.sh"
 
-work=$(mktemp -d)
-trap 'stop_tmux; rm -rf "$work"' EXIT
-cp "$assets"/* "$work/"
+make_work_folder "$assets"
+work=$WORK
 
 start_program "$work" "$program"
 wait_for_text "File set name:" || finish

@@ -7,9 +7,8 @@ assets=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/tmux_helpers.sh"
 
-work=$(mktemp -d)
-trap 'stop_tmux; rm -rf "$work"' EXIT
-cp "$assets"/* "$work/"
+make_work_folder "$assets"
+work=$WORK
 rm -f "$work/Menu.Dta"
 
 # Keep what the program leaves on the screen after it ends.

@@ -2,6 +2,7 @@
 # server at 80x25, keys sent with send-keys, the screen read with
 # capture-pane. Source this file; then call start_program.
 #
+#   make_work_folder <assets folder>    a fresh folder with the assets in WORK, removed at exit
 #   start_program <work folder> <program> [stderr file]
 #   wait_for_text <text> [seconds]      waits until the screen shows <text>
 #   wait_for_exit [seconds]             waits until the program has ended; sets EXIT_CODE
@@ -16,8 +17,17 @@ EXIT_FILE=""
 
 tm() { tmux -L "$TMUX_SOCKET" -f /dev/null "$@"; }
 
-stop_tmux() { tm kill-server >/dev/null 2>&1 || true; }
+WORK=""
+stop_tmux() {
+  tm kill-server >/dev/null 2>&1 || true
+  if [ -n "$WORK" ]; then rm -rf "$WORK"; fi
+}
 trap stop_tmux EXIT
+
+make_work_folder() {
+  WORK=$(mktemp -d)
+  cp "$1"/* "$WORK/"
+}
 
 fail() {
   echo "FAIL: $*"
