@@ -28,5 +28,13 @@ TEST(Cp437, EveryCodeButTheBlanksHasItsOwnPrintableGlyph) {
   EXPECT_EQ(glyphs.size(), 254u);
 }
 
+TEST(Cp437, EveryGlyphComesBackToItsCode) {
+  for (int code = 1; code < 255; ++code) {
+    EXPECT_EQ(UnicodeToCp437(Cp437ToUnicode(static_cast<std::uint8_t>(code))), code) << code;
+  }
+  EXPECT_EQ(UnicodeToCp437(U' '), 32);
+  EXPECT_FALSE(UnicodeToCp437(U'\u20AC').has_value());
+}
+
 }  // namespace
 }  // namespace platform
