@@ -5,84 +5,61 @@
 #
 # Arguments: the built program, the folder of built assets. With
 # CAPTURE_DIR set, the three filled-in forms are saved there as text.
-set -euo pipefail
+set -u
 export LC_ALL=C.UTF-8  # the screen's box characters count as one cell each
-
 program=$(realpath "$1")
 assets=$(realpath "$2")
-work=$(mktemp -d)
-socket="$work/tmux.socket"
-tmx() { tmux -S "$socket" "$@"; }
-cleanup() {
-  tmx kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/tmux_helpers.sh"
 
-cp "$assets"/* "$work"/
-tmx -f /dev/null new-session -d -x 80 -y 25 -c "$work" \
-  "TERM=xterm-256color '$program'; echo \$? > '$work/exit-code'; sleep 60"
-
-screen() { tmx capture-pane -p -t 0; }
-fail() {
-  echo "FAIL: $*" >&2
-  echo "---- screen ----" >&2
-  screen >&2 || true
-  exit 1
-}
-# Waits (up to about 10 seconds) until the screen shows `text`.
-wait_for() {
-  local text=$1 tries=0
-  until screen | grep -qF -- "$text"; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || fail "no \"$text\" on the screen"
-    sleep 0.1
-  done
-}
 # The text of `length` cells from (column, row), both 1-based.
 cells() {
   local line
   line=$(screen | sed -n "${2}p")
   printf '%s' "${line:$(($1 - 1)):$3}"
 }
-# Waits (up to about 10 seconds) until the cells from (column, row) show `text`.
+# Waits until the cells from (column, row) show `text`.
 wait_for_cells() {
-  local tries=0
-  until [ "$(cells "$1" "$2" "${#3}")" = "$3" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || fail "at column $1, row $2: \"$(cells "$1" "$2" "${#3}")\", expected \"$3\""
+  local deadline=$((SECONDS + 10))
+  while [ $SECONDS -le $deadline ]; do
+    [ "$(cells "$1" "$2" "${#3}")" = "$3" ] && return 0
     sleep 0.1
   done
+  fail "at column $1, row $2: '$(cells "$1" "$2" "${#3}")', expected '$3'"
+  return 1
 }
-type_text() { tmx send-keys -t 0 -l -- "$1"; }
-press() { tmx send-keys -t 0 "$@"; }
+type_text() { keys -l -- "$1"; }
+press() { keys "$@"; }
 # Esc alone must stand apart from the next key, or the two read as Alt+key.
 escape() {
   sleep 0.1
-  press Escape
+  keys Escape
   sleep 0.2
 }
 # A field's value and Enter, unless the value fills the field.
 field() {
   type_text "$1"
-  [ "${2:-}" = full ] || press Enter
+  [ "${2:-}" = full ] || keys Enter
 }
 save_capture() { [ -z "${CAPTURE_DIR:-}" ] || screen > "$CAPTURE_DIR/$1.txt"; }
-# Moves the bar of the menu on the screen down to item `n` and chooses it.
+# Chooses item `n` of the menu that shows `text`: its bar starts on item 1.
 choose() {
-  local n=$1
-  wait_for "$2"
-  for ((i = 1; i < n; i++)); do press Down; done
-  press Enter
+  wait_for_text "$2" || finish
+  for ((i = 1; i < $1; i++)); do keys Down; done
+  keys Enter
 }
 
-wait_for "File set name:"
+make_work_folder "$assets"
+work=$WORK
+start_program "$work" "$program"
+
+wait_for_text "File set name:" || finish
 type_text "PAYROLL"
 press Enter
 
 # Employer
 choose 1 "Enter or replace the employer"
-wait_for "Employer entry"
+wait_for_text "Employer entry" || finish
 field "ACME WIDGET COMPANY"
 field "100 MAIN STREET"
 field "SUITE 200"
@@ -92,13 +69,13 @@ field "62701" full
 field "1234" full
 field "12-3456789"
 field "987654321"
-wait_for "Correct?  (Y/N)"
+wait_for_text "Correct?  (Y/N)" || finish
 save_capture employer
 type_text "y"
 
 # One employee: every field typed or passed over, in the order of entry
 choose 2 "Add employees (W-2)"
-wait_for "Wage and Tax Statement"
+wait_for_text "Wage and Tax Statement" || finish
 wait_for_cells 20 3 "   1"
 wait_for_cells 4 5 "ACME WIDGET COMPANY"
 field "123" full; field "45" full; field "6789" full
@@ -112,7 +89,7 @@ press Enter; field "45000.00" full; field "652.50" full                # 13 to 1
 press Enter; field "1200.00" full; press Enter Enter Enter             # 16, 17 (401(k)), 22, 23
 field "1350.00" full; field "45000.00" full; field "IL" full           # 24 to 26
 field "225.00" full; field "45000.00" full; field "SPRINGFLD"          # 27 to 29
-wait_for "Correct?  (Y/N)"
+wait_for_text "Correct?  (Y/N)" || finish
 save_capture employee
 type_text "y"
 wait_for_cells 20 3 "   2"
@@ -120,7 +97,7 @@ escape
 
 # One contractor
 choose 3 "Add contractors (1099)"
-wait_for "Miscellaneous Income"
+wait_for_text "Miscellaneous Income" || finish
 wait_for_cells 20 3 "   1"
 field "98-7654321"; field "JOHN SMITH"; field "9 OAK AVENUE"; field "PEORIA"
 field "IL" full; field "61602" full
@@ -128,7 +105,7 @@ field "1800.00" full; press Enter Enter                                # boxes 1
 field "150.00" full; press Enter Enter; field "12500.00" full          # 4 to 7
 press Enter; press Enter                                               # 8 and 9
 press Enter; field "300.00" full                                       # 10 and 11
-wait_for "Correct?  (Y/N)"
+wait_for_text "Correct?  (Y/N)" || finish
 save_capture contractor
 type_text "y"
 wait_for_cells 20 3 "   2"
@@ -143,17 +120,12 @@ choose 1 "First contractor's form only"
 choose 3 "Back to the main menu"
 choose 6 "Quit"
 
-tries=0
-until [ -s "$work/exit-code" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -le 100 ] || fail "the program did not end"
-  sleep 0.1
-done
-[ "$(cat "$work/exit-code")" = 0 ] || fail "exit code $(cat "$work/exit-code")"
+wait_for_exit || finish
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
 
 # LPT1: the W-2 (34 lines) and then the 1099 (23 lines), lines ending CR LF.
 lpt1="$work/LPT1"
-[ -f "$lpt1" ] || fail "nothing printed"
+[ -f "$lpt1" ] || { fail "nothing printed"; finish; }
 lines=$(wc -l < "$lpt1")
 [ "$lines" -eq 57 ] || fail "LPT1 has $lines lines, expected 57"
 printed() { sed -n "${2}p" "$lpt1" | tr -d '\r' | cut -c "$1-$(($1 + $3 - 1))"; }
@@ -212,4 +184,4 @@ done <<'TABLE'
 54 52 ____300.00
 40 54 987654321
 TABLE
-echo "PASS"
+finish
