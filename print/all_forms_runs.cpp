@@ -1,13 +1,17 @@
 // The all-forms runs: every record of the employee or contractor file
 // printed in file order, its amounts added into the totals, and the
 // summary pages. Each run starts its totals from zero and leaves its files
-// closed; a failed read or printer write ends the run where it happens,
-// and what was printed before stays printed.
+// closed. The pages go to the printer in large batches; a failed read or
+// printer write ends the run where it happens, and every page composed
+// before a failed read is still printed.
 
 #include <cstdint>
 
+#include "platform/run_end.h"
+#include "print/form_1099.h"
 #include "print/form_texts.h"
 #include "print/print_runs.h"
+#include "print/printer_output.h"
 #include "print/summary_1099.h"
 #include "print/w2_form.h"
 #include "print/w2_summary.h"
@@ -34,6 +38,34 @@ void ReadPaddedEmployer(data::Program& program) {
   PadRight(program.Employer.EmployerAddress2, kEmployerAddressLength);
 }
 
+// Reads the records of the open `file` in turn into `record`, calling
+// `printOne` after each read. The whole records are counted once, which
+// saves asking the file's length before every record; a partial record
+// after them is still read, and that read ends the run as it would in a
+// loop that tests for the end before each record.
+template <typename Record, typename PrintOne>
+void ForEachRecord(platform::RecordFile& file, Record& record, PrintOne printOne) {
+  for (std::int64_t left = file.Size(); left > 0; --left) {
+    file.Read(&record);
+    printOne();
+  }
+  if (!file.AtEnd()) file.Read(&record);
+}
+
+// Runs `printAll` with the batch of the run, and sends what it composed
+// before a failure that ends the run before that failure goes on.
+template <typename PrintAll>
+void InBatches(data::Program& program, PrintAll printAll) {
+  PrinterBatch batch(program.machine.printer);
+  try {
+    printAll(batch);
+    batch.Send();
+  } catch (const platform::RunEnd&) {
+    batch.SendAfterFailure();
+    throw;
+  }
+}
+
 }  // namespace
 
 void PrintAllW2Forms(data::Program& program) {
@@ -41,20 +73,22 @@ void PrintAllW2Forms(data::Program& program) {
   ReadPaddedEmployer(program);
   platform::RecordFile& file = program.EmployeeFile;
   file.OpenExisting();
-  std::int32_t formNumber = 1;
-  int sinceSummary = 1;
-  while (!file.AtEnd()) {
-    file.Read(&program.Employee);
-    PrintW2FormNumbered(program, formNumber);
-    AddW2Totals(program);
-    if (sinceSummary >= kW2FormsPerSummary) {
-      PrintW2Summary(program);
-      sinceSummary = 0;
-    }
-    ++formNumber;
-    ++sinceSummary;
-  }
-  PrintW2Summary(program);
+  InBatches(program, [&](PrinterBatch& batch) {
+    std::int32_t formNumber = 1;
+    int sinceSummary = 1;
+    ForEachRecord(file, program.Employee, [&] {
+      ComposeW2Form(program, formNumber, batch.Pending());
+      AddW2Totals(program);
+      if (sinceSummary >= kW2FormsPerSummary) {
+        ComposeW2Summary(program, batch.Pending());
+        sinceSummary = 0;
+      }
+      batch.SendWhenFull();
+      ++formNumber;
+      ++sinceSummary;
+    });
+    ComposeW2Summary(program, batch.Pending());
+  });
   file.Close();
 }
 
@@ -63,14 +97,16 @@ void PrintAll1099Forms(data::Program& program) {
   ReadPaddedEmployer(program);
   platform::RecordFile& file = program.ContractorFile;
   file.OpenExisting();
-  while (!file.AtEnd()) {
-    file.Read(&program.Contractor);
-    PadRight(program.Contractor.ContractorName, kContractorNameLength);
-    PadRight(program.Contractor.ContractorCity, kContractorCityLength);
-    Print1099Form(program);
-    Add1099Totals(program);
-  }
-  Print1099Summary(program);
+  InBatches(program, [&](PrinterBatch& batch) {
+    ForEachRecord(file, program.Contractor, [&] {
+      PadRight(program.Contractor.ContractorName, kContractorNameLength);
+      PadRight(program.Contractor.ContractorCity, kContractorCityLength);
+      Compose1099Form(program, batch.Pending());
+      Add1099Totals(program);
+      batch.SendWhenFull();
+    });
+    Compose1099Summary(program, batch.Pending());
+  });
   file.Close();
 }
 

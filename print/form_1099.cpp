@@ -1,8 +1,10 @@
+#include "print/form_1099.h"
 
 #include <string>
 
 #include "print/form_texts.h"
 #include "print/print_runs.h"
+#include "print/printer_output.h"
 #include "print/printer_page.h"
 
 namespace print {
@@ -33,13 +35,13 @@ struct AmountTexts1099 {
 
 // The direct sales box is marked when the mark is set; the box at column
 // 34 of line 20 when the contractor has no identification number.
-void Print1099Form(data::Program& program) {
+void Compose1099Form(const data::Program& program, std::string& text) {
   const data::EmployerRecord& r = program.Employer;
   const data::ContractorRecord& c = program.Contractor;
   const AmountTexts1099 a(c);
 
   PrintLine line(k1099LineWidth);
-  PrinterPage page;
+  PrinterPage page(text);
   page.BlankLines(4);
   page.Line(line, {{6, r.EmployerName.View()}, {40, a.rents}});
   page.Line(line, {{6, r.EmployerAddress1.View()}});
@@ -69,7 +71,10 @@ void Print1099Form(data::Program& program) {
   page.BlankLines(1);
   page.Line(line, {{34, MarkText(c.ContractorId.Empty())}, {40, r.EmployerStateId.View()}});
   page.BlankLines(3);
-  page.SendTo(program.machine.printer);
+}
+
+void Print1099Form(data::Program& program) {
+  PrintOnePage(program.machine.printer, [&](std::string& text) { Compose1099Form(program, text); });
 }
 
 }  // namespace print

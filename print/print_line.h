@@ -18,7 +18,7 @@ class PrintLine {
   explicit PrintLine(std::size_t width) : chars_(width, ' ') {}
 
   // Back to all blanks, at the full width.
-  void Reset() { chars_.assign(chars_.size(), ' '); }
+  void Reset();
   // The first position - 1 characters, then `text`, then the rest of the
   // line from `position` on, cut back to the width.
   void Insert(std::string_view text, std::size_t position);
@@ -27,6 +27,9 @@ class PrintLine {
 
  private:
   std::string chars_;
+  // Everything from here to the end of the line is blank, so an insert
+  // there has nothing to push to the right.
+  std::size_t blankFrom_ = 0;
 };
 
 }  // namespace print

@@ -1,20 +1,21 @@
 #pragma once
-// The text of one printed form or page, gathered line by line and sent to
-// the printer in one write. Every line ends with carriage return and line
-// feed; nothing else that is not text is ever sent (no form feed: a form
-// is placed only by its fixed number of lines).
+// The text of printed forms and pages, composed line by line onto the end
+// of a text that goes to the printer. Every line ends with carriage return
+// and line feed; nothing else that is not text is ever printed (no form
+// feed: a form is placed only by its fixed number of lines).
 
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "platform/printer.h"
 #include "print/print_line.h"
 
 namespace print {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
+// More than the largest form or page takes.
+inline constexpr std::size_t kPageBytes = 2048;
 
 // A text and the 1-based position at which it goes into a PrintLine.
 struct Placed {
@@ -42,6 +43,9 @@ inline Piece RightAligned(std::string_view text, std::size_t width) {
 
 class PrinterPage {
  public:
+  // Lines go onto the end of `text`.
+  explicit PrinterPage(std::string& text) : text_(text) {}
+
   // `count` lines that are an end of line alone.
   void BlankLines(int count);
   // The line reset to blanks, the texts inserted in the order given, and
@@ -55,12 +59,8 @@ class PrinterPage {
   // A text written as it stands, then the end of the line.
   void TextLine(std::string_view text) { Pieces({text}); }
 
-  const std::string& Text() const { return text_; }
-  // Writes the page in one call, or ends the run when the write fails.
-  void SendTo(platform::Printer& printer) const { printer.Write(text_); }
-
  private:
-  std::string text_;
+  std::string& text_;
 };
 
 }  // namespace print

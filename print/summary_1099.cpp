@@ -3,6 +3,7 @@
 #include <string>
 
 #include "print/form_texts.h"
+#include "print/printer_output.h"
 #include "print/printer_page.h"
 
 namespace print {
@@ -13,13 +14,13 @@ void Add1099Totals(data::Program& program) {
   }
 }
 
-void Print1099Summary(data::Program& program) {
+void Compose1099Summary(const data::Program& program, std::string& text) {
   const data::EmployerRecord& r = program.Employer;
   std::string total[11];
   for (int slot = 1; slot <= 10; ++slot) total[slot] = TotalText(program.Totals[slot]);
 
   PrintLine line(k1099LineWidth);
-  PrinterPage page;
+  PrinterPage page(text);
   page.BlankLines(4);
   page.Line(line, {{6, r.EmployerName.View()}, {40, total[1]}});
   page.Line(line, {{6, r.EmployerAddress1.View()}});
@@ -40,7 +41,10 @@ void Print1099Summary(data::Program& program) {
   page.BlankLines(1);
   page.Line(line, {{40, r.EmployerStateId.View()}});
   page.BlankLines(2);
-  page.SendTo(program.machine.printer);
+}
+
+void Print1099Summary(data::Program& program) {
+  PrintOnePage(program.machine.printer, [&](std::string& text) { Compose1099Summary(program, text); });
 }
 
 }  // namespace print

@@ -4,6 +4,7 @@
 // the totals laid out on the 1099 form's grid.
 
 #include <array>
+#include <string>
 
 #include "data/program.h"
 
@@ -29,5 +30,7 @@ void Add1099Totals(data::Program& program);
 // Prints the summary page from slots 1 to 10, the employer in memory and
 // the direct sales mark of the contractor in memory (the last one read).
 void Print1099Summary(data::Program& program);
+// The same page composed onto `text`.
+void Compose1099Summary(const data::Program& program, std::string& text);
 
 }  // namespace print

@@ -4,6 +4,7 @@
 
 #include "print/form_texts.h"
 #include "print/print_runs.h"
+#include "print/printer_output.h"
 #include "print/printer_page.h"
 
 namespace print {
@@ -42,14 +43,14 @@ struct W2AmountTexts {
 
 }  // namespace
 
-void PrintW2FormNumbered(data::Program& program, std::int32_t number) {
+void ComposeW2Form(const data::Program& program, std::int32_t number, std::string& text) {
   const data::EmployerRecord& r = program.Employer;
   const data::EmployeeRecord& e = program.Employee;
   const W2AmountTexts a(e);
   using data::IsSet;
 
   PrintLine line(kW2LineWidth);
-  PrinterPage page;
+  PrinterPage page(text);
   page.BlankLines(2);
   page.TextLine(FormNumberText(number));
   page.BlankLines(1);
@@ -103,9 +104,10 @@ void PrintW2FormNumbered(data::Program& program, std::int32_t number) {
                    {46, a.localWages},
                    {57, e.LocalityName.View()}});
   page.BlankLines(10);
-  page.SendTo(program.machine.printer);
 }
 
-void PrintW2Form(data::Program& program, std::int16_t number) { PrintW2FormNumbered(program, number); }
+void PrintW2Form(data::Program& program, std::int16_t number) {
+  PrintOnePage(program.machine.printer, [&](std::string& text) { ComposeW2Form(program, number, text); });
+}
 
 }  // namespace print

@@ -3,14 +3,16 @@
 // into the boxes of a preprinted form.
 
 #include <cstdint>
+#include <string>
 
 #include "data/program.h"
 
 namespace print {
 
-// The W-2 of the employee in memory with the employer in memory, with
-// `number` at its top. The all-forms run numbers past 32767 with it, so
-// that its forms keep their order numbers however long the file is.
-void PrintW2FormNumbered(data::Program& program, std::int32_t number);
+// Composes onto `text` the W-2 of the employee in memory with the employer
+// in memory, with `number` at its top. The number is wider than the one
+// the single-form print takes, so that the forms of a long all-forms run
+// keep counting past 32767.
+void ComposeW2Form(const data::Program& program, std::int32_t number, std::string& text);
 
 }  // namespace print

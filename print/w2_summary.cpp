@@ -3,6 +3,7 @@
 #include <string>
 
 #include "print/form_texts.h"
+#include "print/printer_output.h"
 #include "print/printer_page.h"
 
 namespace print {
@@ -24,13 +25,13 @@ void AddW2Totals(data::Program& program) {
 // Each line is written as pieces one after the other, not into a
 // fixed-width line: a text takes its stored length and the pieces after it
 // follow directly.
-void PrintW2Summary(data::Program& program) {
+void ComposeW2Summary(const data::Program& program, std::string& text) {
   const data::EmployerRecord& r = program.Employer;
   const data::TotalsTable& t = program.Totals;
   auto total = [&](int slot) { return TotalText(t[slot]); };
   auto stateLocal = [&](int slot) { return TotalText(t[slot], kStateLocalWidth); };
 
-  PrinterPage page;
+  PrinterPage page(text);
   page.BlankLines(4);
   page.Pieces({Gap(3), r.EmployerName.View(), Gap(22), "X"});
   page.Pieces({Gap(3), r.EmployerAddress1.View()});
@@ -55,7 +56,10 @@ void PrintW2Summary(data::Program& program) {
   page.BlankLines(1);
   page.Pieces({Gap(3), stateLocal(15), Gap(2), stateLocal(16), Gap(15), stateLocal(17), Gap(2), stateLocal(18)});
   page.BlankLines(9);
-  page.SendTo(program.machine.printer);
+}
+
+void PrintW2Summary(data::Program& program) {
+  PrintOnePage(program.machine.printer, [&](std::string& text) { ComposeW2Summary(program, text); });
 }
 
 }  // namespace print

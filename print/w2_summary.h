@@ -4,6 +4,7 @@
 // out on the W-2 form's grid.
 
 #include <array>
+#include <string>
 
 #include "data/program.h"
 
@@ -29,5 +30,7 @@ void AddW2Totals(data::Program& program);
 // Expects the employer's name and second address line filled with blanks
 // to 30 characters: the pieces after them start at fixed columns only then.
 void PrintW2Summary(data::Program& program);
+// The same page composed onto `text`.
+void ComposeW2Summary(const data::Program& program, std::string& text);
 
 }  // namespace print

@@ -57,14 +57,15 @@ TEST(PrintLine, WhatIsPushedPastTheWidthIsLost) {
 }
 
 TEST(PrinterPage, LinesEndWithCarriageReturnAndLineFeed) {
-  print::PrinterPage page;
+  std::string text = "earlier";
+  print::PrinterPage page(text);
   PrintLine line(67);
   page.BlankLines(2);
   page.Line(line, {{3, "AB"}, {10, ""}, {12, "CD"}});
   page.Line(line, {});  // a line with no text is still 67 characters
   page.Pieces({print::Gap(3), "EF", print::RightAligned("12", 5), print::RightAligned("TOOLONG", 5)});
   page.TextLine("");
-  EXPECT_EQ(page.Text(), "\r\n\r\n"
+  EXPECT_EQ(text, "earlier\r\n\r\n"
                          "  AB       CD" + Blanks(54) + "\r\n" +
                          Blanks(67) + "\r\n"
                          "   EF   12TOOLONG\r\n"

@@ -25,7 +25,9 @@ class W2Form : public print_testing::PrintFixture {
   }
   // The printed lines of one form, numbered 1 to 34 (index 0 unused).
   std::vector<std::string> PrintOneForm(std::int32_t number = 1) {
-    print::PrintW2FormNumbered(program, number);
+    std::string text;
+    print::ComposeW2Form(program, number, text);
+    machine.printer.Write(text);
     std::vector<std::string> lines = PrintedLines();
     EXPECT_EQ(lines.size(), 34u);
     lines.insert(lines.begin(), std::string());
