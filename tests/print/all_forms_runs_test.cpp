@@ -206,12 +206,28 @@ TEST_F(AllForms, RunEndsAtAnEmployerFileWithoutARecord) {
   }
 }
 
+// Within one batch of output and past it: every form before the partial
+// record is printed, and no summary page after them.
 TEST_F(AllForms, RunEndsAtAPartialEmployeeRecordAndKeepsWhatWasPrinted) {
-  dir.WriteFile("ACME.MPE", print_testing::FileBytes(NumberedEmployees(2)) + std::string(100, 'x'));
-  EXPECT_EQ(PrintW2s().exitCode, 100);
+  for (int whole : {2, 70}) {
+    dir.WriteFile("LPT1", "");
+    dir.WriteFile("ACME.MPE", print_testing::FileBytes(NumberedEmployees(whole)) + std::string(100, 'x'));
+    EXPECT_EQ(PrintW2s().exitCode, 100);
+    auto lines = PrintedLines();
+    std::size_t summaries = whole / 42;
+    ASSERT_EQ(lines.size(), whole * kW2FormLines + summaries * kW2SummaryLines) << whole;
+    EXPECT_EQ(lines[lines.size() - kW2FormLines + 2], print::FormNumberText(whole));
+  }
+}
+
+// The form numbers of a long run go on past the 16-bit range.
+TEST_F(AllForms, FormNumbersKeepCountingPast32767) {
+  WriteEmployeeFile(std::vector<data::EmployeeRecord>(32768, data::EmployeeRecord{}));
+  EXPECT_EQ(PrintW2s().exitCode, 0);
   auto lines = PrintedLines();
-  ASSERT_EQ(lines.size(), 2 * kW2FormLines);  // both forms, no summary page
-  EXPECT_EQ(Page(lines, kW2FormLines, kW2FormLines)[3], "         2");
+  std::size_t summariesBeforeLast = 32768 / 42;
+  ASSERT_EQ(lines.size(), 32768 * kW2FormLines + (summariesBeforeLast + 1) * kW2SummaryLines);
+  EXPECT_EQ(lines[32767 * kW2FormLines + summariesBeforeLast * kW2SummaryLines + 2], "     32768");
 }
 
 TEST_F(AllForms, RunEndsWhenThePrinterIsOutOfPaper) {
