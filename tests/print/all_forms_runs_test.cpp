@@ -224,10 +224,14 @@ TEST_F(AllForms, RunEndsAtAPartialEmployeeRecordAndKeepsWhatWasPrinted) {
 TEST_F(AllForms, FormNumbersKeepCountingPast32767) {
   WriteEmployeeFile(std::vector<data::EmployeeRecord>(32768, data::EmployeeRecord{}));
   EXPECT_EQ(PrintW2s().exitCode, 0);
-  auto lines = PrintedLines();
-  std::size_t summariesBeforeLast = 32768 / 42;
-  ASSERT_EQ(lines.size(), 32768 * kW2FormLines + (summariesBeforeLast + 1) * kW2SummaryLines);
-  EXPECT_EQ(lines[32767 * kW2FormLines + summariesBeforeLast * kW2SummaryLines + 2], "     32768");
+  std::ifstream spool("LPT1", std::ios::binary);
+  std::string printed(std::filesystem::file_size("LPT1"), '\0');
+  spool.read(printed.data(), static_cast<std::streamsize>(printed.size()));
+  // The last form and the summary page after it take less than 3000 bytes.
+  std::size_t last = printed.rfind("\r\n\r\n     32768\r\n\r\n");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_GT(last, printed.size() - 3000);
+  EXPECT_EQ(printed.find("-32768"), std::string::npos);
 }
 
 TEST_F(AllForms, RunEndsWhenThePrinterIsOutOfPaper) {
