@@ -1,12 +1,68 @@
 #include "platform/real_terminal.h"
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
+#include <exception>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/crash_restore.h"
+#include "platform/ncurses_terminal.h"
+#include "platform/run_guard.h"
+#include "platform/stop_signal.h"
 
 namespace platform {
+namespace {
 
-int RunOnRealTerminal(const std::function<void(Machine&)>&) {
-  std::fprintf(stderr, "the terminal is not built yet\n");
-  return 1;
+// Runs the body on the terminal; the terminal is restored when this
+// returns or throws.
+RunOutcome RunOnTerminal(const std::function<void(Machine&)>& body) {
+  NcursesTerminal terminal;
+  SetCrashRestoreBytes(terminal.LeaveSequence());
+  RealClock clock;
+  Machine machine(terminal, clock);
+  RunOutcome outcome = RunGuarded(machine.console, [&] { body(machine); });
+  terminal.Restore();
+  return outcome;
+}
+
+void ReportOutcome(const RunOutcome& outcome) {
+  if (outcome.text.empty()) return;
+  std::fprintf(stderr, "%s\n", outcome.text.c_str());
+  if (!outcome.reason.empty()) std::fprintf(stderr, "%s\n", outcome.reason.c_str());
+}
+
+}  // namespace
+
+int RunOnRealTerminal(const std::function<void(Machine&)>& body) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "This program runs on a terminal: standard input and output must both be one.\n");
+    return kExitSelfTestedAbort;
+  }
+  // Before the terminal is taken over: the crash handler needs the
+  // settings as they were, and ncurses must not install its own handlers.
+  std::signal(SIGPIPE, SIG_IGN);  // a printer pipe nobody reads fails with EPIPE
+  InstallStopSignals();
+  ArmCrashRestore(STDIN_FILENO, STDOUT_FILENO);
+  RunOutcome outcome;
+  std::string internalError;
+  try {
+    outcome = RunOnTerminal(body);
+  } catch (const std::exception& error) {
+    internalError = error.what();
+  } catch (...) {
+    internalError = "unknown exception";
+  }
+  DisarmCrashRestore();
+  RemoveStopSignals();
+  if (!internalError.empty()) {
+    std::fprintf(stderr, "internal error: %s\n", internalError.c_str());
+    return kExitSelfTestedAbort;
+  }
+  ReportOutcome(outcome);
+  return outcome.exitCode;
 }
 
 }  // namespace platform

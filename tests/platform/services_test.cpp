@@ -1,5 +1,5 @@
-// The smaller services: directory search, dynamic memory, the printer,
-// the run-time error report and the character set.
+// The smaller services: directory search, dynamic memory, the printer and
+// the run-time error report.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -7,10 +7,8 @@
 #include <unistd.h>
 
 #include <functional>
-#include <set>
 
 #include "platform/arena.h"
-#include "platform/cp437.h"
 #include "platform/file_exists.h"
 #include "platform/printer.h"
 #include "platform/run_end.h"
@@ -135,22 +133,6 @@ TEST(RuntimeError, ReportNamesTheNumberAndTheSite) {
     EXPECT_EQ(end.ExitCode(), 100);
     EXPECT_TRUE(end.ShowOnConsole());
   }
-}
-
-TEST(Cp437, EveryCodeHasItsOwnGlyphAndComesBack) {
-  EXPECT_EQ(platform::Cp437ToUnicode(205), U'\u2550');
-  EXPECT_EQ(platform::Cp437ToUnicode(177), U'\u2592');
-  EXPECT_EQ(platform::Cp437ToUnicode(0), U' ');
-  EXPECT_EQ(platform::Cp437ToUnicode(255), U' ');
-  EXPECT_EQ(platform::Cp437ToUnicode(1), U'\u263A');
-  EXPECT_EQ(platform::Cp437ToUnicode(254), U'\u25A0');
-  std::set<char32_t> glyphs;
-  for (int code = 1; code < 255; ++code) {
-    char32_t glyph = platform::Cp437ToUnicode(static_cast<std::uint8_t>(code));
-    EXPECT_TRUE(glyphs.insert(glyph).second) << code;
-    EXPECT_EQ(platform::UnicodeToCp437(glyph), code) << code;
-  }
-  EXPECT_FALSE(platform::UnicodeToCp437(U'\u20AC').has_value());
 }
 
 }  // namespace

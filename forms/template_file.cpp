@@ -1,0 +1,92 @@
+#include "forms/template_file.h"
+
+#include "platform/record_file.h"
+#include "platform/run_end.h"
+
+namespace forms {
+
+namespace {
+
+constexpr char kBell = 7;
+
+void PutWord(std::int16_t value, std::uint8_t* bytes) {
+  auto word = static_cast<std::uint16_t>(value);
+  bytes[0] = static_cast<std::uint8_t>(word & 0xFF);
+  bytes[1] = static_cast<std::uint8_t>(word >> 8);
+}
+
+std::int16_t GetWord(const std::uint8_t* bytes) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
+}
+
+[[noreturn]] void ReportTemplateNotFound(platform::Console& console) {
+  console.Write(kBell);
+  console.WriteLine(kTemplateFileNotFound);
+  throw platform::RunEnd(platform::kExitSelfTestedAbort, kTemplateFileNotFound);
+}
+
+// Appends `node` to the ring that runs from `first` to `last`.
+void LinkAtEnd(FieldNode* node, FieldNode*& first, FieldNode*& last) {
+  if (first == nullptr) first = node;
+  node->Prev = last;
+  node->Next = first;
+  first->Prev = node;
+  if (last != nullptr) last->Next = node;
+  last = node;
+}
+
+}  // namespace
+
+void EncodeFieldSpec(const FieldSpec& spec, std::uint8_t* bytes) {
+  PutWord(spec.Page, bytes + 0);
+  PutWord(spec.FieldNumber, bytes + 2);
+  PutWord(spec.Column, bytes + 4);
+  PutWord(spec.Row, bytes + 6);
+  PutWord(spec.Width, bytes + 8);
+  bytes[10] = static_cast<std::uint8_t>(spec.Alignment);
+  bytes[11] = static_cast<std::uint8_t>(spec.Kind);
+  bytes[12] = static_cast<std::uint8_t>(spec.Format);
+}
+
+FieldSpec DecodeFieldSpec(const std::uint8_t* bytes) {
+  FieldSpec spec;
+  spec.Page = GetWord(bytes + 0);
+  spec.FieldNumber = GetWord(bytes + 2);
+  spec.Column = GetWord(bytes + 4);
+  spec.Row = GetWord(bytes + 6);
+  spec.Width = GetWord(bytes + 8);
+  spec.Alignment = static_cast<char>(bytes[10]);
+  spec.Kind = static_cast<char>(bytes[11]);
+  spec.Format = static_cast<char>(bytes[12]);
+  return spec;
+}
+
+void LoadTemplate(platform::Machine& machine, const std::string& fileName, std::int16_t page, TemplateMark& mark,
+                  std::int16_t& count) {
+  count = 0;
+  FieldNode* first = nullptr;
+  FieldNode* last = nullptr;
+  mark = machine.arena.Top();
+
+  platform::RecordFile file(kFieldSpecSize);
+  file.Bind(fileName);
+  if (file.TryOpenExisting() != 0) ReportTemplateNotFound(machine.console);
+
+  std::uint8_t record[kFieldSpecSize];
+  while (!file.AtEnd()) {
+    file.Read(record);  // a partial last record ends the run with 100
+    FieldSpec spec = DecodeFieldSpec(record);
+    if (spec.Page != page) continue;
+    FieldNode* node = machine.arena.New<FieldNode>();
+    node->Spec = spec;
+    LinkAtEnd(node, first, last);
+    ++count;
+  }
+  file.Close();
+}
+
+FieldNode* RingHead(platform::Machine& machine, TemplateMark mark) {
+  return static_cast<FieldNode*>(machine.arena.At(mark));
+}
+
+}  // namespace forms
