@@ -1,7 +1,13 @@
 #include "shell/main_program.h"
 
+#include "shell/shell_steps.h"
+
 namespace shell {
 
-void MainProgram(data::Program& program) { program.machine.console.ClrScr(); }
+void MainProgram(data::Program& program) {
+  StartUp(program);
+  RunMainLoop(program);
+  ClearScreen(program);
+}
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #include "tests/support/program_fixture.h"
 
+#include "shell/main_program.h"
+
 namespace testing_support {
 
 platform::RunOutcome ProgramFixture::Run(const std::function<void()>& body) {
@@ -9,6 +11,14 @@ platform::RunOutcome ProgramFixture::Run(const std::function<void()>& body) {
     ADD_FAILURE() << exhausted.what() << "\n" << ScreenDump();
     return {-1, exhausted.what(), {}};
   }
+}
+
+platform::RunOutcome ProgramFixture::RunProgram() {
+  return Run([&] { shell::MainProgram(program); });
+}
+
+const platform::ScreenBuffer& ProgramFixture::ScreenAtKey(std::size_t index) const {
+  return terminal.AtKeyReads().at(index).screen;
 }
 
 std::string ProgramFixture::ScreenDump() const {

@@ -12,6 +12,7 @@
 #include "platform/machine.h"
 #include "platform/run_guard.h"
 #include "platform/scripted_terminal.h"
+#include "tests/support/recording_terminal.h"
 #include "tests/support/temp_dir.h"
 
 namespace testing_support {
@@ -35,8 +36,13 @@ class ProgramFixture : public ::testing::Test {
   // Everything printed so far.
   std::string Printed() const { return dir.Exists("LPT1") ? dir.ReadFile("LPT1") : std::string(); }
 
+  // Runs the whole program, start to end, as a run.
+  platform::RunOutcome RunProgram();
+  // The screen as it stood at the `index`-th key read (from 0).
+  const platform::ScreenBuffer& ScreenAtKey(std::size_t index) const;
+
   TempDir dir;
-  platform::ScriptedTerminal terminal;
+  RecordingTerminal terminal;
   platform::FakeClock clock;
   platform::Machine machine{terminal, clock};
   data::Program program{machine};
