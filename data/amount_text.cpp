@@ -2,55 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstdio>
-#include <vector>
+
+#include "data/significant_digits.h"
 
 namespace data {
 
 namespace {
 
-constexpr int kSignificantDigits = 12;
 constexpr int kKeptDigitsLimit = 11;
 
-// Decimal digits of a magnitude, the first standing at 10^exponent.
-struct Digits {
-  std::vector<int> digits;
-  int exponent = 0;
-
-  int At(int place) const {
-    int index = exponent - place;
-    return index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] : 0;
-  }
-};
-
-Digits SignificantDigits(double magnitude) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*e", kSignificantDigits - 1, magnitude);
-  Digits result;
-  const char* p = text;
-  for (; *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') result.digits.push_back(*p - '0');
-  }
-  result.exponent = std::atoi(p + 1);
-  return result;
-}
-
 // Keeps the digits down to 10^-decimals (at most 11 of them) and rounds on
-// the first dropped digit. An empty result means the value prints as zero.
-Digits RoundToPlaces(const Digits& all, int decimals) {
+// the first dropped digit. No digits means the value prints as zero.
+DecimalDigits RoundToPlaces(const DecimalDigits& all, int decimals) {
   int kept = std::min(all.exponent + decimals + 1, kKeptDigitsLimit);
-  if (kept < 0) return {};
-  Digits result;
+  DecimalDigits result;
+  if (kept < 0) return result;
   result.exponent = all.exponent;
-  result.digits.assign(all.digits.begin(), all.digits.begin() + kept);
-  if (all.digits[kept] < 5) return result;
+  result.count = kept;
+  std::copy_n(all.digits.begin(), kept, result.digits.begin());
+  if (all.digits[static_cast<std::size_t>(kept)] < 5) return result;
   int i = kept - 1;
-  for (; i >= 0 && result.digits[i] == 9; --i) result.digits[i] = 0;
+  for (; i >= 0 && result.digits[static_cast<std::size_t>(i)] == 9; --i) result.digits[static_cast<std::size_t>(i)] = 0;
   if (i >= 0) {
-    ++result.digits[i];
+    ++result.digits[static_cast<std::size_t>(i)];
   } else {
-    result.digits.insert(result.digits.begin(), 1);
+    std::copy_backward(result.digits.begin(), result.digits.begin() + result.count,
+                       result.digits.begin() + result.count + 1);
+    result.digits[0] = 1;
+    ++result.count;
     ++result.exponent;
   }
   return result;
@@ -59,17 +38,23 @@ Digits RoundToPlaces(const Digits& all, int decimals) {
 }  // namespace
 
 std::string AmountText(double value, int decimals, int width) {
-  std::string text = value < 0 ? "-" : "";
-  Digits rounded;
-  if (value != 0 && std::isfinite(value)) rounded = RoundToPlaces(SignificantDigits(std::fabs(value)), decimals);
-  if (rounded.digits.empty()) rounded = {{0}, 0};
-  int top = std::max(rounded.exponent, 0);
-  for (int place = top; place >= 0; --place) text.push_back(static_cast<char>('0' + rounded.At(place)));
+  DecimalDigits rounded;
+  if (value != 0 && std::isfinite(value)) rounded = RoundToPlaces(TwelveDigitsOf(std::fabs(value)), decimals);
+  if (rounded.count == 0) rounded = DecimalDigits{{0}, 1, 0};
+  // A sign, up to 309 integer digits of a double, a point and 9 decimals.
+  char digits[336];
+  char* end = digits;
+  if (value < 0) *end++ = '-';
+  for (int place = std::max(rounded.exponent, 0); place >= 0; --place) *end++ = static_cast<char>('0' + rounded.At(place));
   if (decimals > 0) {
-    text.push_back('.');
-    for (int place = -1; place >= -decimals; --place) text.push_back(static_cast<char>('0' + rounded.At(place)));
+    *end++ = '.';
+    for (int place = -1; place >= -decimals; --place) *end++ = static_cast<char>('0' + rounded.At(place));
   }
-  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  auto length = static_cast<int>(end - digits);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(std::max(length, width)));
+  if (length < width) text.append(static_cast<std::size_t>(width - length), ' ');
+  text.append(digits, end);
   return text;
 }
 

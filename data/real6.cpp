@@ -1,12 +1,24 @@
 #include "data/real6.h"
 
+#include <bit>
 #include <cmath>
 
 namespace data {
 
 namespace {
+
 constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 39;
-}
+// A double: 52 fraction bits, 11 exponent bits biased by 1023, the sign.
+constexpr int kDoubleFractionBits = 52;
+constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
+constexpr int kDoubleBias = 1023;
+constexpr int kRealBias = 129;
+// The fraction bits a double has beyond the 39 of a Real6.
+constexpr int kDroppedBits = kDoubleFractionBits - 39;
+constexpr std::uint64_t kDroppedMask = (std::uint64_t{1} << kDroppedBits) - 1;
+constexpr std::uint64_t kDroppedHalf = std::uint64_t{1} << (kDroppedBits - 1);
+
+}  // namespace
 
 Real6 Real6::FromBytes(const std::array<std::uint8_t, 6>& bytes) {
   Real6 value;
@@ -14,27 +26,28 @@ Real6 Real6::FromBytes(const std::array<std::uint8_t, 6>& bytes) {
   return value;
 }
 
+// Exact: the 39 fraction bits and the exponent move into a double as they are.
 double Real6::ToDouble() const {
   if (bytes_[0] == 0) return 0.0;
   std::uint64_t mantissa = 0;
   for (int i = 5; i >= 1; --i) mantissa = (mantissa << 8) | bytes_[i];
-  bool negative = (mantissa & kHiddenBit) != 0;
+  std::uint64_t sign = (mantissa & kHiddenBit) != 0 ? std::uint64_t{1} << 63 : 0;
   std::uint64_t fraction = mantissa & (kHiddenBit - 1);
-  double magnitude = std::ldexp(static_cast<double>(kHiddenBit + fraction), bytes_[0] - 129 - 39);
-  return negative ? -magnitude : magnitude;
+  std::uint64_t exponent = static_cast<std::uint64_t>(bytes_[0] - kRealBias + kDoubleBias);
+  return std::bit_cast<double>(sign | exponent << kDoubleFractionBits | fraction << kDroppedBits);
 }
 
+// The double's fraction rounded to 39 bits, to nearest with ties to even.
 Real6 Real6::FromDouble(double x) {
   Real6 value;
   if (x == 0.0 || !std::isfinite(x)) return value;
-  int k = 0;
-  double s = std::frexp(std::fabs(x), &k);  // s in [0.5, 1)
-  s *= 2.0;
-  --k;  // now 1 <= s < 2
-  int exponent = k + 129;
-  double scaled = std::nearbyint(std::ldexp(s, 39));  // 2^39 <= scaled <= 2^40
-  std::uint64_t significand = static_cast<std::uint64_t>(scaled);
-  std::uint64_t fraction = significand - kHiddenBit;
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  int biased = static_cast<int>((bits >> kDoubleFractionBits) & 0x7FF);
+  if (biased == 0) return value;  // subnormal: far too small to hold
+  std::uint64_t fraction = (bits & kDoubleFractionMask) >> kDroppedBits;
+  std::uint64_t dropped = bits & kDroppedMask;
+  if (dropped > kDroppedHalf || (dropped == kDroppedHalf && (fraction & 1) != 0)) ++fraction;
+  int exponent = biased - kDoubleBias + kRealBias;
   if (fraction >= kHiddenBit) {
     fraction = 0;
     ++exponent;

@@ -53,6 +53,14 @@ TEST(Real6, RoundingIntoTheNextBinadeBumpsTheExponent) {
   EXPECT_EQ(data::Real6::FromDouble(justBelowTwo).Bytes(), (Bytes{0x82, 0, 0, 0, 0, 0}));
 }
 
+TEST(Real6, HalfwayBetweenTwoValuesRoundsToTheEvenOne) {
+  double half = std::ldexp(1.0, -40);  // half a unit of the last of 39 fraction bits, at 1.0
+  EXPECT_EQ(data::Real6::FromDouble(1.0 + half).Bytes(), (Bytes{0x81, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(data::Real6::FromDouble(1.0 + 3 * half).Bytes(), (Bytes{0x81, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(data::Real6::FromDouble(-(1.0 + 3 * half)).Bytes(), (Bytes{0x81, 2, 0, 0, 0, 0x80}));
+  EXPECT_EQ(data::Real6::FromDouble(1.0 + half + std::ldexp(1.0, -52)).Bytes(), (Bytes{0x81, 1, 0, 0, 0, 0}));
+}
+
 TEST(Real6, TooSmallToHoldIsZero) { EXPECT_TRUE(data::Real6::FromDouble(std::ldexp(1.0, -140)).IsZero()); }
 
 TEST(Real6, SignsAndSums) {

@@ -1,0 +1,244 @@
+// The all-forms printing runs over generated file sets of 1,000 and
+// 100,000 records, against a plain buffered write loop of the same bytes.
+//
+// Reported per run: wall time (the benchmark's own), the bytes printed,
+// `x_plain_write` (the best run time over the best time of writing the
+// same bytes line by line through a stdio stream), and `peak_rss_kib`, the
+// peak resident memory of a fresh process that makes the same run once
+// (peak memory only grows within a process, so each size gets its own).
+// Goals: at most 3 times the plain write; the peak at 100,000 records
+// within 1 MiB of the peak at 1,000.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "data/program.h"
+#include "data/records.h"
+#include "platform/machine.h"
+#include "platform/run_end.h"
+#include "platform/scripted_terminal.h"
+#include "print/print_runs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Kind { W2, Form1099 };
+const char* KindName(Kind kind) { return kind == Kind::W2 ? "w2" : "1099"; }
+
+data::Real6 Amount(double value) { return data::Real6::FromDouble(value); }
+
+template <typename Record>
+void Append(std::ofstream& out, const Record& record) {
+  auto bytes = data::Encode(record);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+data::EmployerRecord BenchEmployer() {
+  data::EmployerRecord r{};
+  r.EmployerName.Assign("BENCHMARK MANUFACTURING CO");
+  r.EmployerAddress1.Assign("4100 COMMERCE DRIVE");
+  r.EmployerAddress2.Assign("BUILDING 7");
+  r.EmployerCity.Assign("COLUMBUS");
+  r.EmployerState.Assign("OH");
+  r.EmployerZip.Assign("43215");
+  r.EmployerZipExt.Assign("0420");
+  r.EmployerFederalId.Assign("31-7654321");
+  r.EmployerStateId.Assign("OH-1234567");
+  return r;
+}
+
+// Every amount above zero, so that every box is formatted.
+data::EmployeeRecord BenchEmployee(int i) {
+  data::EmployeeRecord e{};
+  char text[32];
+  std::snprintf(text, sizeof text, "%03d", 100 + i % 900);
+  e.SsnArea.Assign(text);
+  std::snprintf(text, sizeof text, "%02d", i % 100);
+  e.SsnGroup.Assign(text);
+  std::snprintf(text, sizeof text, "%04d", i % 10000);
+  e.SsnSerial.Assign(text);
+  std::snprintf(text, sizeof text, "FIRST%06d", i);
+  e.FirstName.Assign(text);
+  e.MiddleInitial.Assign("M");
+  std::snprintf(text, sizeof text, "LASTNAME%06d", i);
+  e.LastName.Assign(text);
+  e.Street.Assign("1234 MAPLE AVENUE APT 5");
+  e.City.Assign("WESTERVILLE");
+  e.State.Assign("OH");
+  e.Zip.Assign("43081");
+  e.ZipExt.Assign("1111");
+  e.StateName.Assign("OH");
+  e.LocalityName.Assign("COLUMBUS");
+  e.PensionPlan.Assign("X");
+  double wages = 20000.0 + (i % 5000) * 7.31;
+  data::Real6* amounts[] = {&e.StateIncomeTax, &e.StateWages, &e.LocalIncomeTax, &e.LocalWages, &e.AllocatedTips,
+                            &e.AdvanceEicPayment, &e.FederalIncomeTaxWithheld, &e.Wages,
+                            &e.SocialSecurityTaxWithheld, &e.SocialSecurityWages, &e.SocialSecurityTips,
+                            &e.MedicareWages, &e.MedicareTaxWithheld, &e.NonqualifiedPlans, &e.Plan401k,
+                            &e.GroupTermLife, &e.DependentCareBenefits, &e.BenefitsIncludedInWages};
+  int n = 1;
+  for (data::Real6* amount : amounts) *amount = Amount(wages / n++ + 0.01 * (i % 100));
+  return e;
+}
+
+data::ContractorRecord BenchContractor(int i) {
+  data::ContractorRecord c{};
+  char text[40];
+  std::snprintf(text, sizeof text, "%03d-%02d-%04d", 100 + i % 900, i % 100, i % 10000);
+  c.ContractorId.Assign(text);
+  std::snprintf(text, sizeof text, "CONTRACTOR NUMBER %06d", i);
+  c.ContractorName.Assign(text);
+  c.ContractorStreet.Assign("88 INDUSTRIAL PARKWAY");
+  c.ContractorCity.Assign("DUBLIN");
+  c.ContractorState.Assign("OH");
+  c.ContractorZip.Assign("43017");
+  if (i % 3 == 0) c.DirectSales.Assign("X");
+  double base = 1000.0 + (i % 7000) * 3.17;
+  data::Real6* amounts[] = {&c.Rents, &c.Royalties, &c.PrizesAwards, &c.FederalIncomeTaxWithheld,
+                            &c.FishingBoatProceeds, &c.MedicalHealthPayments, &c.NonemployeeCompensation,
+                            &c.SubstitutePayments, &c.CropInsuranceProceeds, &c.StateIncomeTaxWithheld};
+  int n = 1;
+  for (data::Real6* amount : amounts) *amount = Amount(base / n++);
+  return c;
+}
+
+// A folder holding the file set BENCH with `count` employees and as many
+// contractors, made once per size.
+fs::path FileSetFolder(int count) {
+  static std::map<int, fs::path> folders;
+  auto found = folders.find(count);
+  if (found != folders.end()) return found->second;
+  fs::path folder = fs::temp_directory_path() / ("yearend-print-bench-" + std::to_string(getpid())) /
+                    std::to_string(count);
+  fs::create_directories(folder);
+  std::ofstream employer(folder / "BENCH.MPR", std::ios::binary);
+  Append(employer, BenchEmployer());
+  std::ofstream employees(folder / "BENCH.MPE", std::ios::binary);
+  std::ofstream contractors(folder / "BENCH.CTR", std::ios::binary);
+  for (int i = 0; i < count; ++i) {
+    Append(employees, BenchEmployee(i));
+    Append(contractors, BenchContractor(i));
+  }
+  return folders[count] = folder;
+}
+
+// One run in the current folder onto a fresh LPT1; the bytes printed.
+std::uintmax_t PrintOnce(Kind kind) {
+  fs::remove("LPT1");
+  platform::ScriptedTerminal terminal;
+  platform::FakeClock clock;
+  platform::Machine machine(terminal, clock);
+  data::Program program(machine);
+  program.BindFileSet("BENCH");
+  if (!machine.printer.Open("LPT1")) std::abort();
+  try {
+    if (kind == Kind::W2) {
+      print::PrintAllW2Forms(program);
+    } else {
+      print::PrintAll1099Forms(program);
+    }
+  } catch (const platform::RunEnd& end) {
+    std::fprintf(stderr, "run ended: %s %s\n", end.Text().c_str(), end.Reason().c_str());
+    std::abort();
+  }
+  machine.printer.Close();
+  return fs::file_size("LPT1");
+}
+
+// The peak resident memory (VmHWM) of the calling process, in KiB.
+long PeakKibOfThisProcess() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
+
+// The peak resident memory of a fresh process making one run: it reports
+// its own, since what a child inherits from this process would count too.
+long PeakKibInFreshProcess(Kind kind, int count) {
+  std::string command = fs::read_symlink("/proc/self/exe").string() + " --one-run " + KindName(kind) + " " +
+                        FileSetFolder(count).string();
+  std::FILE* child = popen(command.c_str(), "r");
+  long kib = -1;
+  if (child == nullptr || std::fscanf(child, "%ld", &kib) != 1 || pclose(child) != 0) std::abort();
+  return kib;
+}
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The best time of writing `text` line by line through a buffered stdio
+// stream into a fresh file of the same folder.
+double PlainWriteSeconds(const std::string& text) {
+  double best = 1e9;
+  for (int round = 0; round < 5; ++round) {
+    fs::remove("PLAIN");
+    auto start = std::chrono::steady_clock::now();
+    std::FILE* out = std::fopen("PLAIN", "w");
+    std::size_t from = 0;
+    while (from < text.size()) {
+      std::size_t end = text.find('\n', from) + 1;
+      std::fwrite(text.data() + from, 1, end - from, out);
+      from = end;
+    }
+    std::fclose(out);
+    best = std::min(best, Seconds(std::chrono::steady_clock::now() - start));
+  }
+  fs::remove("PLAIN");
+  return best;
+}
+
+void BM_AllFormsRun(benchmark::State& state, Kind kind) {
+  int count = static_cast<int>(state.range(0));
+  fs::path previous = fs::current_path();
+  fs::current_path(FileSetFolder(count));
+  std::uintmax_t bytes = 0;
+  double best = 1e9;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    bytes = PrintOnce(kind);
+    best = std::min(best, Seconds(std::chrono::steady_clock::now() - start));
+  }
+  std::ifstream printed("LPT1", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(printed)), {});
+  double plain = PlainWriteSeconds(text);
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["plain_write_ms"] = plain * 1000.0;
+  state.counters["x_plain_write"] = best / plain;
+  state.counters["peak_rss_kib"] = static_cast<double>(PeakKibInFreshProcess(kind, count));
+  fs::remove("LPT1");
+  fs::current_path(previous);
+}
+
+BENCHMARK_CAPTURE(BM_AllFormsRun, w2, Kind::W2)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AllFormsRun, form1099, Kind::Form1099)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The child of PeakKibInFreshProcess: one run in the given folder.
+  if (argc == 4 && std::string(argv[1]) == "--one-run") {
+    fs::current_path(argv[3]);
+    PrintOnce(std::string(argv[2]) == "w2" ? Kind::W2 : Kind::Form1099);
+    fs::remove("LPT1");
+    std::printf("%ld\n", PeakKibOfThisProcess());
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ignored;
+  fs::remove_all(fs::temp_directory_path() / ("yearend-print-bench-" + std::to_string(getpid())), ignored);
+  return 0;
+}
