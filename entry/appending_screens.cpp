@@ -12,6 +12,7 @@
 #include "entry/record_fields.h"
 #include "forms/show_screen.h"
 #include "forms/template_file.h"
+#include "platform/file_replace.h"
 
 namespace entry {
 
@@ -54,6 +55,7 @@ void AddRecords(data::Program& program, platform::RecordFile& file, Record& reco
   file.OpenExisting();
   file.Seek(file.Size());
   std::int64_t recordNumber = file.Position() + 1;
+  bool folderSynced = false;
   for (Outcome outcome = Outcome::Confirmed; outcome == Outcome::Confirmed;) {
     machine.console.ClrScr();
     forms::ShowScreen(machine, form.screen, 0);
@@ -66,6 +68,10 @@ void AddRecords(data::Program& program, platform::RecordFile& file, Record& reco
     if (outcome == Outcome::Confirmed) {
       data::WriteRecord(file, record);
       file.Sync();
+      // The file may have been created empty just before this screen: its
+      // entry in the folder must reach the disk with its first record.
+      if (!folderSynced) platform::SyncFolderOf(file.Name(), *machine.fileSteps);
+      folderSynced = true;
       ++recordNumber;
     }
     machine.arena.Release(mark);

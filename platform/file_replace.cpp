@@ -114,7 +114,9 @@ void ReplaceFile(const std::string& name, std::span<const std::uint8_t> bytes, F
   replacement.WriteAll(bytes);
   replacement.SyncAndClose();
   replacement.RenameOver(name);
-  SyncFolder(steps, DirectoryPart(name));
+  SyncFolderOf(name, steps);
 }
+
+void SyncFolderOf(const std::string& name, FileSteps& steps) { SyncFolder(steps, DirectoryPart(name)); }
 
 }  // namespace platform

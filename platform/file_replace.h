@@ -44,4 +44,9 @@ std::string ReplacementName(const std::string& name);
 // leaves the new contents and still ends the run with 101.
 void ReplaceFile(const std::string& name, std::span<const std::uint8_t> bytes, FileSteps& steps);
 
+// Syncs the folder that `name` lies in, so that the file's own entry in it
+// (a file created since the last sync) is on the disk too; a failure ends
+// the run with 101.
+void SyncFolderOf(const std::string& name, FileSteps& steps);
+
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "entry/record_fields.h"
 #include "tests/entry/entry_fixture.h"
 #include "tests/forms/template_bytes.h"
+#include "tests/support/failing_file_steps.h"
 
 namespace {
 
@@ -162,6 +163,26 @@ TEST_P(AppendingScreenTest, AConfirmedRecordIsOnDiskBeforeTheNextIsTyped) {
   terminal.CtrlBreak();
   EXPECT_EQ(RunIt().exitCode, platform::kExitCtrlBreak);
   EXPECT_EQ(StoredValues(), Records{OnlyFirstField("123")});
+}
+
+// The first record of a visit also syncs the folder, where a file created
+// empty just before has its entry: a failure there ends the run with 101,
+// the record written and synced already. Later records need no folder sync.
+TEST_P(AppendingScreenTest, TheFirstRecordAlsoSyncsTheFolder) {
+  testing_support::FailingFileSteps failingFolderOpen(1);
+  machine.fileSteps = &failingFolderOpen;
+  Keys(FirstField("123") + SkipTheRest() + "y");
+  EXPECT_EQ(RunIt().exitCode, platform::kErrDiskWrite);
+  EXPECT_EQ(failingFolderOpen.Failed(), "open folder");
+  EXPECT_EQ(StoredValues(), Records{OnlyFirstField("123")});
+
+  testing_support::FailingFileSteps failingAfterOneFolderSync(4);
+  machine.fileSteps = &failingAfterOneFolderSync;
+  Keys(FirstField("456") + SkipTheRest() + "y" + FirstField("789") + SkipTheRest() + "y{Esc}");
+  EXPECT_EQ(RunIt().exitCode, 0);
+  EXPECT_FALSE(failingAfterOneFolderSync.Failed());
+  EXPECT_EQ(StoredValues(), (Records{OnlyFirstField("123"), OnlyFirstField("456"), OnlyFirstField("789")}));
+  machine.fileSteps = &machine.systemFileSteps;
 }
 
 // With a template of one field, every other record field is written empty
