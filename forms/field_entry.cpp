@@ -19,7 +19,7 @@ const FieldSpec* FindField(platform::Machine& machine, TemplateMark mark, std::i
   const FieldNode* start = RingHead(machine, mark);
   const FieldNode* node = start;
   do {
-    if (node->Spec.FieldNumber == fieldNumber) return &node->Spec;
+    if (node->Field.FieldNumber == fieldNumber) return &node->Field;
     node = node->Next;
   } while (node != start);
   return nullptr;

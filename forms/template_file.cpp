@@ -37,28 +37,28 @@ void LinkAtEnd(FieldNode* node, FieldNode*& first, FieldNode*& last) {
 
 }  // namespace
 
-void EncodeFieldSpec(const FieldSpec& spec, std::uint8_t* bytes) {
-  PutWord(spec.Page, bytes + 0);
-  PutWord(spec.FieldNumber, bytes + 2);
-  PutWord(spec.Column, bytes + 4);
-  PutWord(spec.Row, bytes + 6);
-  PutWord(spec.Width, bytes + 8);
-  bytes[10] = static_cast<std::uint8_t>(spec.Alignment);
-  bytes[11] = static_cast<std::uint8_t>(spec.Kind);
-  bytes[12] = static_cast<std::uint8_t>(spec.Format);
+void EncodeFieldSpec(const FieldSpec& field, std::uint8_t* bytes) {
+  PutWord(field.Page, bytes + 0);
+  PutWord(field.FieldNumber, bytes + 2);
+  PutWord(field.Column, bytes + 4);
+  PutWord(field.Row, bytes + 6);
+  PutWord(field.Width, bytes + 8);
+  bytes[10] = static_cast<std::uint8_t>(field.Alignment);
+  bytes[11] = static_cast<std::uint8_t>(field.Kind);
+  bytes[12] = static_cast<std::uint8_t>(field.Format);
 }
 
 FieldSpec DecodeFieldSpec(const std::uint8_t* bytes) {
-  FieldSpec spec;
-  spec.Page = GetWord(bytes + 0);
-  spec.FieldNumber = GetWord(bytes + 2);
-  spec.Column = GetWord(bytes + 4);
-  spec.Row = GetWord(bytes + 6);
-  spec.Width = GetWord(bytes + 8);
-  spec.Alignment = static_cast<char>(bytes[10]);
-  spec.Kind = static_cast<char>(bytes[11]);
-  spec.Format = static_cast<char>(bytes[12]);
-  return spec;
+  FieldSpec field;
+  field.Page = GetWord(bytes + 0);
+  field.FieldNumber = GetWord(bytes + 2);
+  field.Column = GetWord(bytes + 4);
+  field.Row = GetWord(bytes + 6);
+  field.Width = GetWord(bytes + 8);
+  field.Alignment = static_cast<char>(bytes[10]);
+  field.Kind = static_cast<char>(bytes[11]);
+  field.Format = static_cast<char>(bytes[12]);
+  return field;
 }
 
 void LoadTemplate(platform::Machine& machine, const std::string& fileName, std::int16_t page, TemplateMark& mark,
@@ -75,10 +75,10 @@ void LoadTemplate(platform::Machine& machine, const std::string& fileName, std::
   std::uint8_t record[kFieldSpecSize];
   while (!file.AtEnd()) {
     file.Read(record);  // a partial last record ends the run with 100
-    FieldSpec spec = DecodeFieldSpec(record);
-    if (spec.Page != page) continue;
+    FieldSpec field = DecodeFieldSpec(record);
+    if (field.Page != page) continue;
     FieldNode* node = machine.arena.New<FieldNode>();
-    node->Spec = spec;
+    node->Field = field;
     LinkAtEnd(node, first, last);
     ++count;
   }

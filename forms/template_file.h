@@ -27,11 +27,11 @@ struct FieldSpec {
 };
 
 // The 13-byte little-endian image of a field description, and back.
-void EncodeFieldSpec(const FieldSpec& spec, std::uint8_t* bytes);
+void EncodeFieldSpec(const FieldSpec& field, std::uint8_t* bytes);
 FieldSpec DecodeFieldSpec(const std::uint8_t* bytes);
 
 struct FieldNode {
-  FieldSpec Spec;
+  FieldSpec Field;
   FieldNode* Prev = nullptr;
   FieldNode* Next = nullptr;
 };

@@ -21,9 +21,9 @@ int OpenDescriptors() {
 }
 
 TEST(FieldSpecCodec, LittleEndianThirteenBytes) {
-  FieldSpec spec{-2, 0x1234, 0x0150, 25, -1, 'R', 'R', '2'};
+  FieldSpec field{-2, 0x1234, 0x0150, 25, -1, 'R', 'R', '2'};
   std::uint8_t bytes[forms::kFieldSpecSize];
-  forms::EncodeFieldSpec(spec, bytes);
+  forms::EncodeFieldSpec(field, bytes);
   const std::uint8_t expected[] = {0xFE, 0xFF, 0x34, 0x12, 0x50, 0x01, 0x19, 0x00, 0xFF, 0xFF, 'R', 'R', '2'};
   EXPECT_TRUE(std::equal(bytes, bytes + forms::kFieldSpecSize, expected));
 
@@ -64,12 +64,12 @@ TEST_F(LoadTemplateTest, KeepsTheRecordsOfThePageInFileOrder) {
   forms::FieldNode* first = forms::RingHead(machine, mark);
   ASSERT_EQ(static_cast<void*>(first), machine.arena.At(mark));
   forms::FieldNode* second = first->Next;
-  EXPECT_EQ(first->Spec.Column, 10);
-  EXPECT_EQ(first->Spec.Width, 12);
-  EXPECT_EQ(second->Spec.Column, 30);
-  EXPECT_EQ(second->Spec.FieldNumber, 2);
-  EXPECT_EQ(second->Spec.Kind, 'R');
-  EXPECT_EQ(second->Spec.Format, '2');
+  EXPECT_EQ(first->Field.Column, 10);
+  EXPECT_EQ(first->Field.Width, 12);
+  EXPECT_EQ(second->Field.Column, 30);
+  EXPECT_EQ(second->Field.FieldNumber, 2);
+  EXPECT_EQ(second->Field.Kind, 'R');
+  EXPECT_EQ(second->Field.Format, '2');
   EXPECT_EQ(second->Next, first);
   EXPECT_EQ(first->Prev, second);
   EXPECT_EQ(second->Prev, first);
@@ -83,7 +83,7 @@ TEST_F(LoadTemplateTest, PageWithOneRecordLinksToItself) {
   ASSERT_EQ(Load("W2.Tmp", 2).exitCode, 0);
   EXPECT_EQ(count, 1);
   forms::FieldNode* node = forms::RingHead(machine, mark);
-  EXPECT_EQ(node->Spec.FieldNumber, 7);
+  EXPECT_EQ(node->Field.FieldNumber, 7);
   EXPECT_EQ(node->Next, node);
   EXPECT_EQ(node->Prev, node);
 }
@@ -93,8 +93,8 @@ TEST_F(LoadTemplateTest, DuplicateNumbersAreBothKeptInFileOrder) {
   ASSERT_EQ(Load("W2.Tmp").exitCode, 0);
   EXPECT_EQ(count, 2);
   forms::FieldNode* first = forms::RingHead(machine, mark);
-  EXPECT_EQ(first->Spec.Column, 10);
-  EXPECT_EQ(first->Next->Spec.Column, 40);
+  EXPECT_EQ(first->Field.Column, 10);
+  EXPECT_EQ(first->Next->Field.Column, 40);
 }
 
 TEST_F(LoadTemplateTest, LoadingAgainAfterReleaseUsesTheSamePlace) {
