@@ -33,6 +33,9 @@ int OpenErrorNumber(int errnoValue) {
     case EMFILE:
     case ENFILE:
       return kErrTooManyOpenFiles;
+    case ENOSPC:
+    case EDQUOT:
+      return kErrDiskWrite;  // no room for the new file's entry: the disk is full
     default:
       return kErrAccessDenied;
   }

@@ -68,8 +68,8 @@ std::string RuntimeErrorText(int number, ErrorSite site);
 // report on the console.
 [[noreturn]] void FailRun(int number, ErrorSite site, std::string reason = {});
 
-// Ends the run with a run-time error derived from an errno value of a
-// failed open: 2, 3, 4 or 5.
+// The run-time error number for an errno value of a
+// failed open or create: 2, 3, 4 or 5, and 101 for a full disk.
 int OpenErrorNumber(int errnoValue);
 
 }  // namespace platform

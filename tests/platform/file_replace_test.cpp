@@ -62,8 +62,7 @@ TEST(ReplaceFile, EveryFailingStepLeavesTheOldOrTheNewFile) {
         EXPECT_EQ(now, newRecord);
         EXPECT_EQ(ModeOf("E.MPR"), 0600u);
       } else {
-        EXPECT_TRUE(error == platform::kErrDiskWrite || (step == "create" && error == platform::kErrAccessDenied))
-            << error;
+        EXPECT_EQ(error, platform::kErrDiskWrite);
         if (steps.FailedAfterRename()) {
           EXPECT_EQ(now, newRecord);
         } else if (oldFileExists) {
