@@ -22,10 +22,6 @@ namespace {
 
 // A W-2 summary page follows every this many forms, and the last form.
 constexpr int kW2FormsPerSummary = 42;
-constexpr std::size_t kEmployerNameLength = 30;
-constexpr std::size_t kEmployerAddressLength = 30;
-constexpr std::size_t kContractorNameLength = 30;
-constexpr std::size_t kContractorCityLength = 20;
 
 // The employer file's first record into the employer in memory, with its
 // name and second address line filled with blanks for the page layouts.
@@ -34,8 +30,7 @@ void ReadPaddedEmployer(data::Program& program) {
   file.OpenExisting();
   file.Read(&program.Employer);
   file.Close();
-  PadRight(program.Employer.EmployerName, kEmployerNameLength);
-  PadRight(program.Employer.EmployerAddress2, kEmployerAddressLength);
+  PadEmployerForPrinting(program.Employer);
 }
 
 // Reads the records of the open `file` in turn into `record`, calling
@@ -68,6 +63,16 @@ void InBatches(data::Program& program, PrintAll printAll) {
 
 }  // namespace
 
+void PadEmployerForPrinting(data::EmployerRecord& employer) {
+  PadRight(employer.EmployerName, decltype(employer.EmployerName)::kCapacity);
+  PadRight(employer.EmployerAddress2, decltype(employer.EmployerAddress2)::kCapacity);
+}
+
+void PadContractorForPrinting(data::ContractorRecord& contractor) {
+  PadRight(contractor.ContractorName, decltype(contractor.ContractorName)::kCapacity);
+  PadRight(contractor.ContractorCity, decltype(contractor.ContractorCity)::kCapacity);
+}
+
 void PrintAllW2Forms(data::Program& program) {
   program.Totals.Zero();
   ReadPaddedEmployer(program);
@@ -99,8 +104,7 @@ void PrintAll1099Forms(data::Program& program) {
   file.OpenExisting();
   InBatches(program, [&](PrinterBatch& batch) {
     ForEachRecord(file, program.Contractor, [&] {
-      PadRight(program.Contractor.ContractorName, kContractorNameLength);
-      PadRight(program.Contractor.ContractorCity, kContractorCityLength);
+      PadContractorForPrinting(program.Contractor);
       Compose1099Form(program, batch.Pending());
       Add1099Totals(program);
       batch.SendWhenFull();

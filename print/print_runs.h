@@ -24,4 +24,10 @@ void Print1099Form(data::Program& program);
 // file and the contractor file itself.
 void PrintAll1099Forms(data::Program& program);
 
+// Fill the texts whose printed width the layouts rely on with blanks, in
+// memory only: the employer's name and second address line to 30, and the
+// contractor's name to 30 and city to 20.
+void PadEmployerForPrinting(data::EmployerRecord& employer);
+void PadContractorForPrinting(data::ContractorRecord& contractor);
+
 }  // namespace print

@@ -57,14 +57,6 @@ void PrintAllW2(data::Program& program) {
   if (files.Both()) print::PrintAllW2Forms(program);
 }
 
-// The same blank padding that the all-forms 1099 run gives each form.
-void PadFor1099(data::Program& program) {
-  program.Employer.EmployerName.PadRight(30);
-  program.Employer.EmployerAddress2.PadRight(30);
-  program.Contractor.ContractorName.PadRight(30);
-  program.Contractor.ContractorCity.PadRight(20);
-}
-
 void PrintFirst1099(data::Program& program) {
   FilesPresent files = LookForFiles(program, program.ContractorFileName());
   if (!files.employer) MissingFileNotice(program, EmployerMissing(program), kNoticeColumn);
@@ -72,7 +64,9 @@ void PrintFirst1099(data::Program& program) {
   if (!files.Both()) return;
   ReadFirstRecord(program.EmployerFile, program.Employer);
   ReadFirstRecord(program.ContractorFile, program.Contractor);
-  PadFor1099(program);
+  // The same blank padding that the all-forms run gives each form.
+  print::PadEmployerForPrinting(program.Employer);
+  print::PadContractorForPrinting(program.Contractor);
   print::Print1099Form(program);
 }
 
