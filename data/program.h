@@ -54,14 +54,13 @@ struct Program {
   TotalsTable Totals;
 };
 
-// Reads and writes a whole record through its file.
+// Opens the existing file, reads its first record into `record` and closes
+// it; a missing file or one without a whole record ends the run.
 template <typename Record>
-void ReadRecord(platform::RecordFile& file, Record& record) {
+void ReadFirstRecord(platform::RecordFile& file, Record& record) {
+  file.OpenExisting();
   file.Read(&record);
-}
-template <typename Record>
-void WriteRecord(platform::RecordFile& file, const Record& record) {
-  file.Write(&record);
+  file.Close();
 }
 
 }  // namespace data

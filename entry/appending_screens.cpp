@@ -66,7 +66,7 @@ void AddRecords(data::Program& program, platform::RecordFile& file, Record& reco
     forms::LoadTemplate(machine, form.fieldTemplate, 1, mark, count);
     outcome = ReviewUntilConfirmed(FieldPage{machine, mark, count, fields});
     if (outcome == Outcome::Confirmed) {
-      data::WriteRecord(file, record);
+      file.Write(&record);
       file.Sync();
       // The file may have been created empty just before this screen: its
       // entry in the folder must reach the disk with its first record.

@@ -26,10 +26,7 @@ constexpr int kW2FormsPerSummary = 42;
 // The employer file's first record into the employer in memory, with its
 // name and second address line filled with blanks for the page layouts.
 void ReadPaddedEmployer(data::Program& program) {
-  platform::RecordFile& file = program.EmployerFile;
-  file.OpenExisting();
-  file.Read(&program.Employer);
-  file.Close();
+  data::ReadFirstRecord(program.EmployerFile, program.Employer);
   PadEmployerForPrinting(program.Employer);
 }
 

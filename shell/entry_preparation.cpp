@@ -32,9 +32,7 @@ void LookUpEmployerName(data::Program& program) {
     program.EmployerNameOnFile = data::kEmployerNotOnFile;
     return;
   }
-  program.EmployerFile.OpenExisting();
-  data::ReadRecord(program.EmployerFile, program.Employer);
-  program.EmployerFile.Close();
+  data::ReadFirstRecord(program.EmployerFile, program.Employer);
   program.EmployerNameOnFile = program.Employer.EmployerName.Str().substr(0, data::kEmployerNameOnFileLength);
 }
 

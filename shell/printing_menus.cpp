@@ -29,13 +29,6 @@ std::string EmployerMissing(const data::Program& program) {
   return "File for " + program.FileSetName + " Does Not Exist";
 }
 
-template <typename Record>
-void ReadFirstRecord(platform::RecordFile& file, Record& record) {
-  file.OpenExisting();
-  data::ReadRecord(file, record);
-  file.Close();
-}
-
 void PrintFirstW2(data::Program& program) {
   FilesPresent files = LookForFiles(program, program.EmployeeFileName());
   if (!files.employer) {
@@ -44,8 +37,8 @@ void PrintFirstW2(data::Program& program) {
   }
   if (!files.other) MissingFileNotice(program, "File for Employees Does Not Exist", kNoticeColumn);
   if (!files.Both()) return;
-  ReadFirstRecord(program.EmployerFile, program.Employer);
-  ReadFirstRecord(program.EmployeeFile, program.Employee);
+  data::ReadFirstRecord(program.EmployerFile, program.Employer);
+  data::ReadFirstRecord(program.EmployeeFile, program.Employee);
   print::PrintW2Form(program, 1);
 }
 
@@ -62,8 +55,8 @@ void PrintFirst1099(data::Program& program) {
   if (!files.employer) MissingFileNotice(program, EmployerMissing(program), kNoticeColumn);
   if (!files.other) MissingFileNotice(program, "File for Contractors Does Not Exist", kNoticeColumn);
   if (!files.Both()) return;
-  ReadFirstRecord(program.EmployerFile, program.Employer);
-  ReadFirstRecord(program.ContractorFile, program.Contractor);
+  data::ReadFirstRecord(program.EmployerFile, program.Employer);
+  data::ReadFirstRecord(program.ContractorFile, program.Contractor);
   // The same blank padding that the all-forms run gives each form.
   print::PadEmployerForPrinting(program.Employer);
   print::PadContractorForPrinting(program.Contractor);
