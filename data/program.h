@@ -9,7 +9,8 @@
 #include "data/records.h"
 #include "data/totals_table.h"
 #include "platform/machine.h"
-#include "platform/record_file.h"
+#include "files/file_replace.h"
+#include "files/record_file.h"
 
 namespace data {
 
@@ -34,9 +35,9 @@ struct Program {
   platform::Machine& machine;
 
   std::string FileSetName;
-  platform::RecordFile EmployerFile{kEmployerRecordSize};
-  platform::RecordFile EmployeeFile{kEmployeeRecordSize};
-  platform::RecordFile ContractorFile{kContractorRecordSize};
+  files::RecordFile EmployerFile{kEmployerRecordSize};
+  files::RecordFile EmployeeFile{kEmployeeRecordSize};
+  files::RecordFile ContractorFile{kContractorRecordSize};
 
   EmployerRecord Employer{};
   EmployeeRecord Employee{};
@@ -52,12 +53,17 @@ struct Program {
   bool Leave1099Menu = false;
 
   TotalsTable Totals;
+
+  // The system calls of whole-file replacements; a test may point this at
+  // steps that fail.
+  files::FileSteps systemFileSteps;
+  files::FileSteps* fileSteps = &systemFileSteps;
 };
 
 // Opens the existing file, reads its first record into `record` and closes
 // it; a missing file or one without a whole record ends the run.
 template <typename Record>
-void ReadFirstRecord(platform::RecordFile& file, Record& record) {
+void ReadFirstRecord(files::RecordFile& file, Record& record) {
   file.OpenExisting();
   file.Read(&record);
   file.Close();

@@ -12,7 +12,7 @@
 #include "entry/record_fields.h"
 #include "forms/show_screen.h"
 #include "forms/template_file.h"
-#include "platform/file_replace.h"
+#include "files/file_replace.h"
 
 namespace entry {
 
@@ -49,7 +49,7 @@ Outcome ReviewUntilConfirmed(const FieldPage& page) {
 }
 
 template <typename Record, std::size_t N>
-void AddRecords(data::Program& program, platform::RecordFile& file, Record& record, const FormFiles& form,
+void AddRecords(data::Program& program, files::RecordFile& file, Record& record, const FormFiles& form,
                 const std::array<FieldBinding, N>& fields) {
   platform::Machine& machine = program.machine;
   file.OpenExisting();
@@ -70,7 +70,7 @@ void AddRecords(data::Program& program, platform::RecordFile& file, Record& reco
       file.Sync();
       // The file may have been created empty just before this screen: its
       // entry in the folder must reach the disk with its first record.
-      if (!folderSynced) platform::SyncFolderOf(file.Name(), *machine.fileSteps);
+      if (!folderSynced) files::SyncFolderOf(file.Name(), *program.fileSteps);
       folderSynced = true;
       ++recordNumber;
     }

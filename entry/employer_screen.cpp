@@ -11,7 +11,7 @@
 #include "entry/record_fields.h"
 #include "forms/show_screen.h"
 #include "forms/template_file.h"
-#include "platform/file_replace.h"
+#include "files/file_replace.h"
 
 namespace entry {
 
@@ -24,7 +24,7 @@ constexpr const char* kEmployerTemplate = "Employer.Tmp";
 // or a full disk on the way leaves the previous file as it was.
 void ReplaceEmployerFile(data::Program& program) {
   auto bytes = data::Encode(program.Employer);
-  platform::ReplaceFile(program.EmployerFile.Name(), std::span<const std::uint8_t>(bytes), *program.machine.fileSteps);
+  files::ReplaceFile(program.EmployerFile.Name(), std::span<const std::uint8_t>(bytes), *program.fileSteps);
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <array>
 #include <cstring>
 
-#include "platform/record_file.h"
+#include "files/record_file.h"
 #include "platform/run_end.h"
 
 namespace forms {
 
 void ShowScreen(platform::Machine& machine, const std::string& fileName, std::int16_t recordIndex) {
-  platform::RecordFile file(platform::kScreenBytes);
+  files::RecordFile file(platform::kScreenBytes);
   file.Bind(fileName);
   if (file.TryOpenExisting() != 0) {
     machine.console.Write('\a');

@@ -1,6 +1,6 @@
 #include "forms/template_file.h"
 
-#include "platform/record_file.h"
+#include "files/record_file.h"
 #include "platform/run_end.h"
 
 namespace forms {
@@ -68,7 +68,7 @@ void LoadTemplate(platform::Machine& machine, const std::string& fileName, std::
   FieldNode* last = nullptr;
   mark = machine.arena.Top();
 
-  platform::RecordFile file(kFieldSpecSize);
+  files::RecordFile file(kFieldSpecSize);
   file.Bind(fileName);
   if (file.TryOpenExisting() != 0) ReportTemplateNotFound(machine.console);
 

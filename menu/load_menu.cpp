@@ -9,7 +9,7 @@
 
 #include "menu/menu_file.h"
 #include "menu/menu_line_reader.h"
-#include "platform/record_file.h"
+#include "files/record_file.h"
 #include "platform/run_end.h"
 
 namespace menu {
@@ -82,7 +82,7 @@ void AppendItem(LoadedMenu& menu, MenuLine* node) {
 LoadedMenu LoadMenu(platform::Machine& machine, const std::string& menuNumber, const std::string& fileName,
                     std::int16_t menuWidth) {
   LoadedMenu menu;
-  int fd = platform::OpenReadWrite(fileName);
+  int fd = files::OpenReadWrite(fileName);
   if (fd < 0) AbortLoading(machine, kMenuFileNotFound);
   OpenMenuFile file(fd);
   menu.MenuMark = machine.arena.Top();

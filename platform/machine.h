@@ -1,14 +1,12 @@
 #pragma once
 // The machine a run works on: the screen buffer and the console over it,
-// the BIOS data words, dynamic memory, the printer and the system calls of
-// whole-file replacements, with the terminal and the clock handed in. One
-// per run; tests make as many as they like.
+// the BIOS data words, dynamic memory and the printer, with the terminal
+// and the clock handed in. One per run; tests make as many as they like.
 
 #include "platform/arena.h"
 #include "platform/bios_data.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/file_replace.h"
 #include "platform/printer.h"
 #include "platform/screen_buffer.h"
 #include "platform/terminal.h"
@@ -29,10 +27,6 @@ struct Machine {
   Console console;
   Arena arena;
   Printer printer;
-  // The system calls of whole-file replacements; a test may point this at
-  // steps that fail.
-  FileSteps systemFileSteps;
-  FileSteps* fileSteps = &systemFileSteps;
 };
 
 }  // namespace platform

@@ -36,7 +36,7 @@ void ReadPaddedEmployer(data::Program& program) {
 // after them is still read, and that read ends the run as it would in a
 // loop that tests for the end before each record.
 template <typename Record, typename PrintOne>
-void ForEachRecord(platform::RecordFile& file, Record& record, PrintOne printOne) {
+void ForEachRecord(files::RecordFile& file, Record& record, PrintOne printOne) {
   for (std::int64_t left = file.Size(); left > 0; --left) {
     file.Read(&record);
     printOne();
@@ -73,7 +73,7 @@ void PadContractorForPrinting(data::ContractorRecord& contractor) {
 void PrintAllW2Forms(data::Program& program) {
   program.Totals.Zero();
   ReadPaddedEmployer(program);
-  platform::RecordFile& file = program.EmployeeFile;
+  files::RecordFile& file = program.EmployeeFile;
   file.OpenExisting();
   InBatches(program, [&](PrinterBatch& batch) {
     std::int32_t formNumber = 1;
@@ -97,7 +97,7 @@ void PrintAllW2Forms(data::Program& program) {
 void PrintAll1099Forms(data::Program& program) {
   program.Totals.Zero();
   ReadPaddedEmployer(program);
-  platform::RecordFile& file = program.ContractorFile;
+  files::RecordFile& file = program.ContractorFile;
   file.OpenExisting();
   InBatches(program, [&](PrinterBatch& batch) {
     ForEachRecord(file, program.Contractor, [&] {

@@ -4,7 +4,7 @@
 // none exists yet.
 
 #include "entry/entry_screens.h"
-#include "platform/file_exists.h"
+#include "files/file_exists.h"
 #include "shell/shell_steps.h"
 
 namespace shell {
@@ -28,7 +28,7 @@ bool OperatorAllowsOverwrite(platform::Console& console) {
 }
 
 void LookUpEmployerName(data::Program& program) {
-  if (!platform::FileExists(program.EmployerFileName())) {
+  if (!files::FileExists(program.EmployerFileName())) {
     program.EmployerNameOnFile = data::kEmployerNotOnFile;
     return;
   }
@@ -36,8 +36,8 @@ void LookUpEmployerName(data::Program& program) {
   program.EmployerNameOnFile = program.Employer.EmployerName.Str().substr(0, data::kEmployerNameOnFileLength);
 }
 
-void CreateWhenAbsent(platform::RecordFile& file) {
-  if (platform::FileExists(file.Name())) return;
+void CreateWhenAbsent(files::RecordFile& file) {
+  if (files::FileExists(file.Name())) return;
   file.Create();
   file.Close();
 }
@@ -45,7 +45,7 @@ void CreateWhenAbsent(platform::RecordFile& file) {
 }  // namespace
 
 void PrepareEmployerEntry(data::Program& program) {
-  if (platform::FileExists(program.EmployerFileName()) && !OperatorAllowsOverwrite(program.machine.console)) return;
+  if (files::FileExists(program.EmployerFileName()) && !OperatorAllowsOverwrite(program.machine.console)) return;
   ClearScreen(program);
   entry::EnterEmployer(program);
   ClearScreen(program);

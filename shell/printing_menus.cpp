@@ -4,7 +4,7 @@
 
 #include "menu/menu_file.h"
 #include "menu/run_menu.h"
-#include "platform/file_exists.h"
+#include "files/file_exists.h"
 #include "print/print_runs.h"
 #include "shell/shell_steps.h"
 
@@ -22,7 +22,7 @@ struct FilesPresent {
 };
 
 FilesPresent LookForFiles(const data::Program& program, const std::string& otherFileName) {
-  return {platform::FileExists(program.EmployerFileName()), platform::FileExists(otherFileName)};
+  return {files::FileExists(program.EmployerFileName()), files::FileExists(otherFileName)};
 }
 
 std::string EmployerMissing(const data::Program& program) {

@@ -170,19 +170,19 @@ TEST_P(AppendingScreenTest, AConfirmedRecordIsOnDiskBeforeTheNextIsTyped) {
 // the record written and synced already. Later records need no folder sync.
 TEST_P(AppendingScreenTest, TheFirstRecordAlsoSyncsTheFolder) {
   testing_support::FailingFileSteps failingFolderOpen(1);
-  machine.fileSteps = &failingFolderOpen;
+  program.fileSteps = &failingFolderOpen;
   Keys(FirstField("123") + SkipTheRest() + "y");
   EXPECT_EQ(RunIt().exitCode, platform::kErrDiskWrite);
   EXPECT_EQ(failingFolderOpen.Failed(), "open folder");
   EXPECT_EQ(StoredValues(), Records{OnlyFirstField("123")});
 
   testing_support::FailingFileSteps failingAfterOneFolderSync(4);
-  machine.fileSteps = &failingAfterOneFolderSync;
+  program.fileSteps = &failingAfterOneFolderSync;
   Keys(FirstField("456") + SkipTheRest() + "y" + FirstField("789") + SkipTheRest() + "y{Esc}");
   EXPECT_EQ(RunIt().exitCode, 0);
   EXPECT_FALSE(failingAfterOneFolderSync.Failed());
   EXPECT_EQ(StoredValues(), (Records{OnlyFirstField("123"), OnlyFirstField("456"), OnlyFirstField("789")}));
-  machine.fileSteps = &machine.systemFileSteps;
+  program.fileSteps = &program.systemFileSteps;
 }
 
 // With a template of one field, every other record field is written empty

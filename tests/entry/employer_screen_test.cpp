@@ -6,7 +6,7 @@
 #include <string>
 
 #include "entry/entry_screens.h"
-#include "platform/file_replace.h"
+#include "files/file_replace.h"
 #include "platform/run_end.h"
 #include "tests/entry/entry_fixture.h"
 #include "tests/forms/template_bytes.h"
@@ -91,7 +91,7 @@ TEST_F(EmployerScreenTest, EachConfirmationReplacesTheFileWithOneOwnerOnlyRecord
   struct stat info;
   ASSERT_EQ(stat("SET.MPR", &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
-  EXPECT_FALSE(dir.Exists(platform::ReplacementName("SET.MPR")));
+  EXPECT_FALSE(dir.Exists(files::ReplacementName("SET.MPR")));
 }
 
 // A template field wider than its record field: the text is cut to the
@@ -119,12 +119,12 @@ TEST_F(EmployerScreenTest, AFailingReplacementLeavesTheOldOrTheNewRecord) {
     SCOPED_TRACE("failing call " + std::to_string(failAt));
     dir.WriteFile("SET.MPR", oldRecord);
     testing_support::FailingFileSteps steps(failAt);
-    machine.fileSteps = &steps;
+    program.fileSteps = &steps;
     Keys("NEW NAME{Enter}{Esc}y");
     platform::RunOutcome outcome = RunScreen(entry::EnterEmployer);
-    machine.fileSteps = &machine.systemFileSteps;
+    program.fileSteps = &program.systemFileSteps;
 
-    EXPECT_FALSE(dir.Exists(platform::ReplacementName("SET.MPR")));
+    EXPECT_FALSE(dir.Exists(files::ReplacementName("SET.MPR")));
     std::string now = dir.ReadFile("SET.MPR");
     if (outcome.exitCode == 0) {
       EXPECT_EQ(Stored()[0], "NEW NAME");

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "platform/arena.h"
-#include "platform/file_exists.h"
+#include "files/file_exists.h"
 #include "platform/printer.h"
 #include "platform/run_end.h"
 #include "tests/support/temp_dir.h"
@@ -49,15 +49,15 @@ TEST(FileExists, FindsRegularFilesByPattern) {
       {"sub/*.CTR", true},    {"nodir/A.CTR", false}, {".MPR", false},       {"PAYROLL.MPR?", false},
       {"*.MPE", true},        {"[P]AYROLL.MPR", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(platform::FileExists(c.pattern), c.present) << c.pattern;
+  for (const auto& c : cases) EXPECT_EQ(files::FileExists(c.pattern), c.present) << c.pattern;
 }
 
 TEST(NameMatches, QuestionMarkAndStarOnly) {
-  EXPECT_TRUE(platform::NameMatches("a*b*c", "aXXbYYc"));
-  EXPECT_TRUE(platform::NameMatches("*", ""));
-  EXPECT_FALSE(platform::NameMatches("?", ""));
-  EXPECT_FALSE(platform::NameMatches("a*b", "aXXc"));
-  EXPECT_TRUE(platform::NameMatches("a\\b", "a\\b"));
+  EXPECT_TRUE(files::NameMatches("a*b*c", "aXXbYYc"));
+  EXPECT_TRUE(files::NameMatches("*", ""));
+  EXPECT_FALSE(files::NameMatches("?", ""));
+  EXPECT_FALSE(files::NameMatches("a*b", "aXXc"));
+  EXPECT_TRUE(files::NameMatches("a\\b", "a\\b"));
 }
 
 TEST(Arena, MarksGiveEverythingBackAtOnce) {

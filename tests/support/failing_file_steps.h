@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/file_replace.h"
+#include "files/file_replace.h"
 
 namespace testing_support {
 
-class FailingFileSteps : public platform::FileSteps {
+class FailingFileSteps : public files::FileSteps {
  public:
   explicit FailingFileSteps(int failAt) : failAt_(failAt) {}
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace files {
 
 bool FileExists(const std::string& pattern);
 
 // "?" one character, "*" any run; everything else literally.
 bool NameMatches(std::string_view pattern, std::string_view name);
 
-}  // namespace platform
+}  // namespace files

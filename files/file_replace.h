@@ -14,7 +14,7 @@
 #include <span>
 #include <string>
 
-namespace platform {
+namespace files {
 
 // Each step returns what the system call returns (-1 with errno set on a
 // failure).
@@ -49,4 +49,4 @@ void ReplaceFile(const std::string& name, std::span<const std::uint8_t> bytes, F
 // the run with 101.
 void SyncFolderOf(const std::string& name, FileSteps& steps);
 
-}  // namespace platform
+}  // namespace files

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace files {
 
 class RecordFile {
  public:
@@ -73,4 +73,4 @@ int OpenErrorFor(const std::string& name, int errnoValue);
 // the descriptor, or minus the error number.
 int OpenReadWrite(const std::string& name);
 
-}  // namespace platform
+}  // namespace files

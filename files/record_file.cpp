@@ -1,4 +1,4 @@
-#include "platform/record_file.h"
+#include "files/record_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,15 @@
 
 #include "platform/run_end.h"
 
-namespace platform {
+namespace files {
+
+using platform::FailRun;
+using platform::ErrorSite;
+using platform::kErrDiskWrite;
+using platform::kErrDiskRead;
+using platform::kErrAccessDenied;
+using platform::kErrPathNotFound;
+using platform::OpenErrorNumber;
 
 std::string DirectoryPart(const std::string& name) {
   auto slash = name.rfind('/');
@@ -153,4 +161,4 @@ void RecordFile::Close() {
   if (close(fd) != 0 && errno != EINTR) FailRun(kErrDiskWrite, ErrorSite::FileClose, name_ + ": " + Reason(errno));
 }
 
-}  // namespace platform
+}  // namespace files

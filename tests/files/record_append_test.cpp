@@ -7,7 +7,7 @@
 #include <csignal>
 #include <string>
 
-#include "platform/record_file.h"
+#include "files/record_file.h"
 #include "platform/run_end.h"
 #include "tests/support/temp_dir.h"
 
@@ -42,7 +42,7 @@ TEST(RecordAppend, AWriteCutShortAtAnyByteLeavesOnlyTheWholeRecordsBefore) {
     for (std::size_t room = 0; room < record.size(); ++room) {
       SCOPED_TRACE("partial tail " + std::to_string(tail.size()) + ", room for " + std::to_string(room));
       dir.WriteFile("F", before + tail);
-      platform::RecordFile file(record.size());
+      files::RecordFile file(record.size());
       file.Bind("F");
       file.OpenExisting();
       file.Seek(file.Size());

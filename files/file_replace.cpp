@@ -1,4 +1,4 @@
-#include "platform/file_replace.h"
+#include "files/file_replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,10 +8,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/record_file.h"
+#include "files/record_file.h"
 #include "platform/run_end.h"
 
-namespace platform {
+namespace files {
+
+using platform::FailRun;
+using platform::ErrorSite;
+using platform::kErrDiskWrite;
+using platform::kErrAccessDenied;
 
 int FileSteps::CreateExclusive(const std::string& path) {
   return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -119,4 +124,4 @@ void ReplaceFile(const std::string& name, std::span<const std::uint8_t> bytes, F
 
 void SyncFolderOf(const std::string& name, FileSteps& steps) { SyncFolder(steps, DirectoryPart(name)); }
 
-}  // namespace platform
+}  // namespace files

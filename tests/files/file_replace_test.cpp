@@ -1,4 +1,4 @@
-#include "platform/file_replace.h"
+#include "files/file_replace.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -51,11 +51,11 @@ TEST(ReplaceFile, EveryFailingStepLeavesTheOldOrTheNewFile) {
       const std::string oldRecord(154, 'O');
       if (oldFileExists) dir.WriteFile("E.MPR", oldRecord);
       FailingFileSteps steps(failAt);
-      int error = ErrorOf([&] { platform::ReplaceFile("E.MPR", Bytes(newRecord), steps); });
+      int error = ErrorOf([&] { files::ReplaceFile("E.MPR", Bytes(newRecord), steps); });
       std::string step = steps.Failed().value_or("none");
       SCOPED_TRACE("failing step " + std::to_string(failAt) + ": " + step);
 
-      EXPECT_FALSE(dir.Exists(platform::ReplacementName("E.MPR")));
+      EXPECT_FALSE(dir.Exists(files::ReplacementName("E.MPR")));
       std::optional<std::string> now;
       if (dir.Exists("E.MPR")) now = dir.ReadFile("E.MPR");
       if (error == 0) {
@@ -81,11 +81,11 @@ TEST(ReplaceFile, EveryFailingStepLeavesTheOldOrTheNewFile) {
 TEST(ReplaceFile, NewContentsReplaceOldOnesWholeAndALeftoverIsCleared) {
   TempDir dir;
   dir.WriteFile("E.MPR", std::string(308, 'O'));
-  dir.WriteFile(platform::ReplacementName("E.MPR"), "left by a run that was cut short");
-  platform::FileSteps steps;
-  platform::ReplaceFile("E.MPR", Bytes("new"), steps);
+  dir.WriteFile(files::ReplacementName("E.MPR"), "left by a run that was cut short");
+  files::FileSteps steps;
+  files::ReplaceFile("E.MPR", Bytes("new"), steps);
   EXPECT_EQ(dir.ReadFile("E.MPR"), "new");
-  EXPECT_FALSE(dir.Exists(platform::ReplacementName("E.MPR")));
+  EXPECT_FALSE(dir.Exists(files::ReplacementName("E.MPR")));
 }
 
 TEST(ReplaceFile, RefusesAReadOnlyFileOrAFolderAndAMissingFolder) {
@@ -93,11 +93,11 @@ TEST(ReplaceFile, RefusesAReadOnlyFileOrAFolderAndAMissingFolder) {
   dir.WriteFile("RO.MPR", "old");
   chmod("RO.MPR", 0400);
   std::filesystem::create_directory("DIR.MPR");
-  platform::FileSteps steps;
-  EXPECT_EQ(ErrorOf([&] { platform::ReplaceFile("RO.MPR", Bytes("new"), steps); }), platform::kErrAccessDenied);
+  files::FileSteps steps;
+  EXPECT_EQ(ErrorOf([&] { files::ReplaceFile("RO.MPR", Bytes("new"), steps); }), platform::kErrAccessDenied);
   EXPECT_EQ(dir.ReadFile("RO.MPR"), "old");
-  EXPECT_EQ(ErrorOf([&] { platform::ReplaceFile("DIR.MPR", Bytes("new"), steps); }), platform::kErrAccessDenied);
-  EXPECT_EQ(ErrorOf([&] { platform::ReplaceFile("NO/E.MPR", Bytes("new"), steps); }), platform::kErrPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { files::ReplaceFile("DIR.MPR", Bytes("new"), steps); }), platform::kErrAccessDenied);
+  EXPECT_EQ(ErrorOf([&] { files::ReplaceFile("NO/E.MPR", Bytes("new"), steps); }), platform::kErrPathNotFound);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "platform/file_exists.h"
+#include "files/file_exists.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include <memory>
 
-namespace platform {
+namespace files {
 
 bool NameMatches(std::string_view pattern, std::string_view name) {
   std::size_t p = 0, n = 0;
@@ -46,4 +46,4 @@ bool FileExists(const std::string& pattern) {
   return false;
 }
 
-}  // namespace platform
+}  // namespace files

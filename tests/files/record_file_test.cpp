@@ -1,4 +1,4 @@
-#include "platform/record_file.h"
+#include "files/record_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -27,7 +27,7 @@ int ErrorOf(const std::function<void()>& operation) {
 
 TEST(RecordFile, WritesAppendAndReadsComeBackInOrder) {
   TempDir dir;
-  platform::RecordFile file(4);
+  files::RecordFile file(4);
   file.Bind("SET.MPE");
   file.Create();
   file.Write("abcd");
@@ -50,7 +50,7 @@ TEST(RecordFile, WritesAppendAndReadsComeBackInOrder) {
 TEST(RecordFile, CreateEmptiesAnExistingFile) {
   TempDir dir;
   dir.WriteFile("E.MPR", std::string(154, 'x'));
-  platform::RecordFile file(154);
+  files::RecordFile file(154);
   file.Bind("E.MPR");
   file.Create();
   EXPECT_EQ(file.Size(), 0);
@@ -65,7 +65,7 @@ TEST(RecordFile, EveryTruncationCountsOnlyWholeRecords) {
   const std::string full = "AAAAABBBBBCCCCC";
   for (std::size_t length = 0; length <= full.size(); ++length) {
     dir.WriteFile("T", full.substr(0, length));
-    platform::RecordFile file(5);
+    files::RecordFile file(5);
     file.Bind("T");
     file.OpenExisting();
     std::int64_t whole = static_cast<std::int64_t>(length / 5);
@@ -98,22 +98,22 @@ TEST(RecordFile, OpenErrorsHaveTheirNumbers) {
       {"FOLDER", 5},
   };
   for (const auto& c : cases) {
-    platform::RecordFile file(1);
+    files::RecordFile file(1);
     file.Bind(c.name);
     EXPECT_EQ(file.TryOpenExisting(), c.error) << c.name;
     EXPECT_EQ(ErrorOf([&] { file.OpenExisting(); }), c.error) << c.name;
   }
-  platform::RecordFile readOnly(1);
+  files::RecordFile readOnly(1);
   readOnly.Bind("READONLY");
   EXPECT_EQ(ErrorOf([&] { readOnly.Create(); }), 5);
   EXPECT_EQ(dir.ReadFile("READONLY"), "x");
-  platform::RecordFile noDirectory(1);
+  files::RecordFile noDirectory(1);
   noDirectory.Bind("NOSUCHDIR/B.MPE");
   EXPECT_EQ(ErrorOf([&] { noDirectory.Create(); }), 3);
 }
 
 TEST(RecordFile, AFullDeviceIsAFailedWrite) {
-  platform::RecordFile file(4);
+  files::RecordFile file(4);
   file.Bind("/dev/full");
   ASSERT_EQ(file.TryOpenExisting(), 0);
   EXPECT_EQ(ErrorOf([&] { file.Write("abcd"); }), 101);
@@ -122,7 +122,7 @@ TEST(RecordFile, AFullDeviceIsAFailedWrite) {
 TEST(RecordFile, ReadRestTakesEveryByteFromThePosition) {
   TempDir dir;
   dir.WriteFile("Menu.Dta", "001 A\r\n002 B");
-  platform::RecordFile file(1);
+  files::RecordFile file(1);
   file.Bind("Menu.Dta");
   file.OpenExisting();
   file.Seek(4);
