@@ -1,0 +1,49 @@
+#include "commands/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+
+#include "commands/command_list.h"
+#include "platform/run_end.h"
+
+#ifndef YEAREND_VERSION
+#define YEAREND_VERSION "0"
+#endif
+
+namespace commands {
+
+namespace {
+
+int RunAction(const CommandAction& action) {
+  try {
+    return action();
+  } catch (const CommandFailure& failure) {
+    std::cerr << "yearend: " << failure.what() << '\n';
+  } catch (const platform::RunEnd& end) {
+    // A file layer failure outside the interactive program: the file and
+    // the reason, never a run-time error report.
+    std::cerr << "yearend: " << (end.Reason().empty() ? end.Text() : end.Reason()) << '\n';
+  }
+  return kExitUsage;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv) {
+  CLI::App app{"Year-end returns: the interactive program (no arguments) and its companion commands.", "yearend"};
+  app.set_version_flag("--version", std::string("yearend ") + YEAREND_VERSION);
+  app.require_subcommand(1);
+  CommandAction action;
+  AddCommands(app, action);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    int code = app.exit(error);
+    return code == 0 ? kExitDone : kExitUsage;
+  }
+  if (!action) return kExitUsage;
+  return RunAction(action);
+}
+
+}  // namespace commands

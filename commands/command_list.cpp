@@ -1,0 +1,12 @@
+#include "commands/command_list.h"
+
+#include <CLI/CLI.hpp>
+
+namespace commands {
+
+void AddCommands(CLI::App& app, CommandAction& action) {
+  (void)app;
+  (void)action;
+}
+
+}  // namespace commands

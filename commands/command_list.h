@@ -1,0 +1,11 @@
+#pragma once
+// Every companion command. Each command's file defines its Add function;
+// AddCommands adds them all, in the order `yearend --help` lists them.
+
+#include "commands/command_line.h"
+
+namespace commands {
+
+void AddCommands(CLI::App& app, CommandAction& action);
+
+}  // namespace commands
