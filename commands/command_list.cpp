@@ -5,8 +5,8 @@
 namespace commands {
 
 void AddCommands(CLI::App& app, CommandAction& action) {
-  (void)app;
-  (void)action;
+  AddExportCommand(app, action);
+  AddImportCommand(app, action);
 }
 
 }  // namespace commands

@@ -8,4 +8,7 @@ namespace commands {
 
 void AddCommands(CLI::App& app, CommandAction& action);
 
+void AddExportCommand(CLI::App& app, CommandAction& action);
+void AddImportCommand(CLI::App& app, CommandAction& action);
+
 }  // namespace commands

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# export and import as a user runs them: the built program on a small file
+# set, its CSV read and edited with python's csv module, the correction
+# round trip (export, edit, import --replace), a bad file that changes
+# nothing, and a file set locked by another process.
+#
+# Arguments: the built program (the assets folder is not needed).
+set -u
+program=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+expect_exit() {
+  local want=$1; shift
+  "$@" >out.txt 2>err.txt
+  local got=$?
+  [ "$got" = "$want" ] || fail "$* exited $got, expected $want: $(cat err.txt)"
+}
+
+printf '%s\r\n' 'SsnArea,SsnGroup,SsnSerial,FirstName,LastName,Street,Wages,PensionPlan' \
+  '123,45,6789,JANE,DOE,"1 MAIN ST, APT ""B""",45000.50,X' \
+  '234,56,7890,JOHN,SMITH,2 ELM,31000,' \
+  '345,67,8901,ANA,PE'"$(printf '\xc3\x91')"'A,3 OAK,12.5,' >people.csv
+expect_exit 0 "$program" import SET employees people.csv
+grep -q 'appended 3 records to SET.MPE' out.txt || fail "import said: $(cat out.txt)"
+[ "$(stat -c %a SET.MPE)" = 600 ] || fail "SET.MPE is $(stat -c %a SET.MPE), not 600"
+[ "$(stat -c %s SET.MPE)" = 714 ] || fail "SET.MPE holds $(stat -c %s SET.MPE) bytes, not 3 records"
+
+expect_exit 0 "$program" export SET employees -o people-out.csv
+[ "$(stat -c %a people-out.csv)" = 600 ] || fail "the export is not owner-only"
+# CRLF after every row, no byte-order mark, a real CSV reader sees the values.
+python3 - <<'PY' || fail "the exported CSV does not read back"
+import csv
+raw = open("people-out.csv", "rb").read()
+assert not raw.startswith(b"\xef\xbb\xbf"), "byte-order mark"
+assert raw.count(b"\r\n") == 4 and raw.count(b"\n") == 4, "line ends"
+rows = list(csv.DictReader(open("people-out.csv", newline="", encoding="utf-8")))
+assert len(rows) == 3, rows
+assert list(rows[0])[:6] == ["SsnArea", "SsnGroup", "SsnSerial", "FirstName", "MiddleInitial", "LastName"]
+assert rows[0]["Street"] == '1 MAIN ST, APT "B"', rows[0]["Street"]
+assert [r["Wages"] for r in rows] == ["45000.50", "31000.00", "12.50"], [r["Wages"] for r in rows]
+assert [r["PensionPlan"] for r in rows] == ["X", "", ""]
+assert rows[2]["LastName"] == "PE\u00d1A", rows[2]["LastName"]
+# The correction: John's wages were mistyped.
+rows[1]["Wages"] = "31500.25"
+with open("fixed.csv", "w", newline="", encoding="utf-8") as out:
+    writer = csv.DictWriter(out, fieldnames=list(rows[0]))
+    writer.writeheader()
+    writer.writerows(rows)
+PY
+cp SET.MPE before.MPE
+expect_exit 0 "$program" import SET employees fixed.csv --replace
+cmp -s SET.MPE.bak before.MPE || fail "SET.MPE.bak is not the file before the import"
+[ "$(stat -c %a SET.MPE.bak)" = 600 ] || fail "SET.MPE.bak is not owner-only"
+"$program" export SET employees >again.csv || fail "export to stdout failed"
+python3 - <<'PY' || fail "the corrected records are not the edited rows"
+import csv
+fixed = list(csv.DictReader(open("fixed.csv", newline="", encoding="utf-8")))
+again = list(csv.DictReader(open("again.csv", newline="", encoding="utf-8")))
+assert fixed == again, (fixed, again)
+PY
+# Only John's wages changed: the other two records are byte for byte the same.
+cmp -s <(head -c 238 SET.MPE) <(head -c 238 before.MPE) || fail "record 1 changed"
+cmp -s <(tail -c 238 SET.MPE) <(tail -c 238 before.MPE) || fail "record 3 changed"
+
+# A bad row: every error named, nothing written.
+cp SET.MPE good.MPE
+printf '%s\n' 'SsnArea,SsnGroup,SsnSerial,FirstName,LastName,Wages' '12x,45,6789,A,B,1' '123,45,6789,A,B,1.5.0' >bad.csv
+expect_exit 1 "$program" import SET employees bad.csv --replace
+grep -qF 'bad.csv line 2, column SsnArea: "12x" may hold digits only' err.txt || fail "no SsnArea error: $(cat err.txt)"
+grep -qF 'bad.csv line 3, column Wages: "1.5.0" is not an amount' err.txt || fail "no Wages error: $(cat err.txt)"
+cmp -s SET.MPE good.MPE || fail "a refused import changed SET.MPE"
+
+# Usage and unreadable files: exit 2 with the file named.
+expect_exit 2 "$program" import SET employer people.csv
+expect_exit 2 "$program" import SET employees missing.csv
+grep -q 'missing.csv' err.txt || fail "the missing CSV is not named: $(cat err.txt)"
+expect_exit 2 "$program" export NONE contractors
+grep -q 'NONE.CTR' err.txt || fail "the missing data file is not named: $(cat err.txt)"
+
+# Another operator holds the file set: import refuses, the file unchanged.
+flock SET.LCK sleep 5 &
+holder=$!
+sleep 0.3
+expect_exit 2 "$program" import SET employees people.csv
+grep -q 'in use by another operator' err.txt || fail "a held lock is not reported: $(cat err.txt)"
+cmp -s SET.MPE good.MPE || fail "an import under another's lock changed SET.MPE"
+kill "$holder" 2>/dev/null
+wait "$holder" 2>/dev/null
+
+[ "$failures" = 0 ] && echo "csv commands: all passed"
+exit "$failures"
