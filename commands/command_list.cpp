@@ -5,6 +5,7 @@
 namespace commands {
 
 void AddCommands(CLI::App& app, CommandAction& action) {
+  AddReviewCommand(app, action);
   AddExportCommand(app, action);
   AddImportCommand(app, action);
 }

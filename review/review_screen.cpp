@@ -1,0 +1,230 @@
+#include "review/review_screen.h"
+
+#include <algorithm>
+#include <array>
+
+#include "review/record_findings.h"
+#include "review/record_form.h"
+#include "review/record_list.h"
+#include "review/record_print.h"
+#include "review/record_rewrite.h"
+
+namespace review {
+
+namespace {
+
+constexpr int kTab = 9;
+constexpr char kRule = '\xC4';  // the single horizontal line
+
+std::string KeyLine(ListKind kind) {
+  std::string other = kind == ListKind::Employees ? "contractors" : "employees";
+  return "\x18\x19 PgUp PgDn Home End  Enter edit  D delete  P print  Tab " + other + "  Esc quit";
+}
+
+std::string Ordinal(std::int64_t index) { return "record " + std::to_string(index + 1); }
+
+class ReviewScreen {
+ public:
+  explicit ReviewScreen(data::Program& program) : program_(program), console_(program.machine.console) {}
+
+  void Run() {
+    Load(ListKind::Employees);
+    for (;;) {
+      Draw();
+      int key = console_.ReadKey();
+      if (key == platform::kKeyExtended) {
+        HandleExtended(console_.ReadKey());
+      } else if (key == platform::kKeyEscape || key == 'q' || key == 'Q') {
+        return;
+      } else {
+        HandleKey(key);
+      }
+    }
+  }
+
+ private:
+  std::int64_t& Bar() { return bars_[static_cast<std::size_t>(list_.kind)]; }
+  std::int64_t& Top() { return tops_[static_cast<std::size_t>(list_.kind)]; }
+
+  void Load(ListKind kind) {
+    list_ = LoadList(program_, kind);
+    MoveBar(0);
+  }
+
+  // Moves the bar by `rows`, kept on a record and in sight.
+  void MoveBar(std::int64_t rows) {
+    std::int64_t last = std::max<std::int64_t>(list_.Count() - 1, 0);
+    Bar() = std::clamp<std::int64_t>(Bar() + rows, 0, last);
+    Top() = std::clamp<std::int64_t>(Top(), std::max<std::int64_t>(Bar() - kListRows + 1, 0), Bar());
+  }
+
+  void HandleExtended(int scan) {
+    switch (scan) {
+      case platform::kScanUp: return MoveBar(-1);
+      case platform::kScanDown: return MoveBar(1);
+      case platform::kScanPageUp: return MoveBar(-kListRows);
+      case platform::kScanPageDown: return MoveBar(kListRows);
+      case platform::kScanHome: return MoveBar(-list_.Count());
+      case platform::kScanEnd: return MoveBar(list_.Count());
+      case platform::kScanDelete: return Delete();
+      default: return Refuse();
+    }
+  }
+
+  void HandleKey(int key) {
+    switch (key) {
+      case kTab:
+        notice_.clear();
+        return Load(list_.kind == ListKind::Employees ? ListKind::Contractors : ListKind::Employees);
+      case platform::kKeyEnter: return Correct();
+      case 'd': case 'D': return Delete();
+      case 'p': case 'P': return Print();
+      default: return Refuse();
+    }
+  }
+
+  void Refuse() { console_.Write('\a'); }
+
+  bool HasRecord() {
+    if (list_.Count() > 0) return true;
+    Refuse();
+    return false;
+  }
+
+  void Correct() {
+    if (!HasRecord()) return;
+    std::int64_t index = Bar();
+    std::optional<std::vector<std::uint8_t>> corrected = CorrectOnForm(program_, list_, index);
+    console_.NormVideo();
+    if (!corrected) {
+      notice_ = Ordinal(index) + " left as it was";
+      return;
+    }
+    std::span<const std::uint8_t> stored = list_.Record(index);
+    if (std::equal(stored.begin(), stored.end(), corrected->begin(), corrected->end())) {
+      notice_ = Ordinal(index) + " unchanged";
+      return;
+    }
+    RewriteResult result = RewriteRecord(FileOf(program_, list_.kind), index, stored, *corrected, *program_.fileSteps);
+    Reload(result, Ordinal(index) + " written back to " + list_.fileName);
+  }
+
+  void Delete() {
+    if (!HasRecord()) return;
+    std::int64_t index = Bar();
+    std::string name = RecordName(list_, index);
+    if (!AskDelete(index, name)) return;
+    RewriteResult result = DeleteRecord(FileOf(program_, list_.kind), index, list_.Record(index), *program_.fileSteps);
+    Reload(result, Ordinal(index) + " (" + name + ") deleted from " + list_.fileName);
+  }
+
+  bool AskDelete(std::int64_t index, const std::string& name) {
+    std::string question = " Delete record " + std::to_string(index + 1) + " (" + name + ")?  (Y/N) ";
+    DrawRow(kKeyRow, question, kBarAttribute);
+    console_.GotoXY(static_cast<int>(std::min<std::size_t>(question.size() + 1, platform::kScreenColumns)), kKeyRow);
+    int key = console_.ReadKey();
+    if (key == platform::kKeyExtended) console_.ReadKey();
+    return key == 'y' || key == 'Y';
+  }
+
+  // Reads the file again after a rewrite: what the list shows is always
+  // what is on the disk.
+  void Reload(RewriteResult result, const std::string& done) {
+    if (result == RewriteResult::Done) {
+      notice_ = done;
+    } else if (list_.PartialBytes() != 0) {
+      notice_ = list_.fileName + " ends in a partial record: nothing was changed";
+    } else {
+      notice_ = list_.fileName + " changed on the disk: nothing was changed, the list is read again";
+    }
+    Load(list_.kind);
+  }
+
+  void Print() {
+    if (!HasRecord()) return;
+    if (PrintRecordForm(program_, list_, Bar()) == PrintResult::NoEmployerFile) {
+      notice_ = "File for " + program_.FileSetName + " Does Not Exist: nothing printed";
+    } else {
+      notice_ = "the form of " + Ordinal(Bar()) + " printed to LPT1";
+    }
+  }
+
+  void DrawRow(int row, const std::string& text, std::uint8_t attribute) {
+    console_.GotoXY(1, row);
+    console_.SetTextAttr(attribute);
+    std::string cells = text.substr(0, platform::kScreenColumns);
+    cells.resize(platform::kScreenColumns, ' ');
+    // The last cell of the screen is written directly: the console would
+    // scroll the window after it.
+    console_.Write(std::string_view(cells).substr(0, platform::kScreenColumns - (row == kKeyRow ? 1 : 0)));
+    if (row == kKeyRow) {
+      program_.machine.screen.SetCell(platform::kScreenColumns, row, static_cast<std::uint8_t>(cells.back()), attribute);
+    }
+    console_.NormVideo();
+  }
+
+  void DrawList() {
+    if (list_.Count() == 0) {
+      std::string what = list_.kind == ListKind::Employees ? "employees" : "contractors";
+      DrawRow(kFirstListRow,
+              list_.fileExists ? "  No " + what + " in " + list_.fileName
+                               : "  " + list_.fileName + " does not exist: no " + what + " yet",
+              console_.NormalAttr());
+      return;
+    }
+    for (int row = 0; row < kListRows && Top() + row < list_.Count(); ++row) {
+      std::int64_t index = Top() + row;
+      DrawRow(kFirstListRow + row, ListRow(list_, index), index == Bar() ? kBarAttribute : console_.NormalAttr());
+    }
+  }
+
+  void DrawFindings() {
+    std::string label = notice_.empty() ? std::string() : " " + notice_ + " ";
+    if (label.empty() && list_.Count() > 0) label = " Checks of " + Ordinal(Bar()) + " ";
+    std::string rule = std::string(2, kRule) + label;
+    rule.resize(platform::kScreenColumns, kRule);
+    DrawRow(kNoticeRow, rule, console_.NormalAttr());
+    if (list_.Count() == 0) return;
+    std::optional<std::vector<std::string>> findings = FindingLines(program_, list_, Bar());
+    std::vector<std::string> lines;
+    if (!findings) {
+      lines = {"  The checks of yearend check are not available for this file set."};
+    } else if (findings->empty()) {
+      lines = {"  No findings."};
+    } else {
+      lines = *findings;
+    }
+    if (lines.size() > kFindingRows) {
+      std::size_t more = lines.size() - (kFindingRows - 1);
+      lines.resize(kFindingRows - 1);
+      lines.push_back("  ... and " + std::to_string(more) + " more: yearend check " + program_.FileSetName);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      DrawRow(kFirstFindingRow + static_cast<int>(i), lines[i], console_.NormalAttr());
+    }
+  }
+
+  void Draw() {
+    console_.NormVideo();
+    console_.ClrScr();
+    DrawRow(kTitleRow, ListTitle(list_), kTitleAttribute);
+    DrawRow(kHeadingRow, ListHeadings(list_.kind), console_.NormalAttr());
+    DrawList();
+    DrawFindings();
+    DrawRow(kKeyRow, KeyLine(list_.kind), kBarAttribute);
+    console_.GotoXY(1, kFirstListRow + static_cast<int>(Bar() - Top()));
+  }
+
+  data::Program& program_;
+  platform::Console& console_;
+  RecordList list_;
+  std::array<std::int64_t, 2> bars_{};
+  std::array<std::int64_t, 2> tops_{};
+  std::string notice_;
+};
+
+}  // namespace
+
+void RunReviewScreen(data::Program& program) { ReviewScreen(program).Run(); }
+
+}  // namespace review
