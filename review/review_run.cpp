@@ -59,7 +59,7 @@ void ReviewFileSet(data::Program& program, const std::string& fileSetName) {
   TakeLock(program, lock, fileSetName);
   // As in the interactive program, a printer that cannot be opened only
   // matters when something is printed.
-  machine.printer.Open(platform::kPrinterName);
+  if (!machine.printer.IsOpen()) machine.printer.Open(platform::kPrinterName);
   LookUpEmployerName(program);
   RunReviewScreen(program);
   machine.console.NormVideo();

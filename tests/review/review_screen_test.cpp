@@ -1,0 +1,194 @@
+// The review screen as the operator uses it, in one process on the
+// scripted keyboard: the lists and the bar, a record corrected on its
+// entry form, a delete, a print, and a file set held by another operator.
+
+#include <cstring>
+#include <string>
+
+#include "files/file_set_lock.h"
+#include "platform/run_end.h"
+#include "review/review_run.h"
+#include "review/review_screen.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/key_script.h"
+
+namespace {
+
+using shell_testing::Contractor;
+using shell_testing::Employer;
+
+data::EmployeeRecord Person(int n) {
+  data::EmployeeRecord record{};
+  std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+  record.SsnArea.Assign("1" + number);
+  record.SsnGroup.Assign("45");
+  record.SsnSerial.Assign("67" + number);
+  record.FirstName.Assign("FIRST" + number);
+  record.LastName.Assign("LAST" + number);
+  record.Street.Assign(number + " MAIN ST");
+  record.PensionPlan.Assign("X");
+  record.Wages = data::Real6::FromDouble(1000.0 * n + 0.5);
+  return record;
+}
+
+// The start of `row`, as long as `text`.
+std::string Head(const std::string& row, const std::string& text) { return row.substr(0, text.size()); }
+
+class ReviewTest : public shell_testing::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    WriteRecords("SET.MPR", std::vector{Employer("ACME TOOLS")});
+    std::vector<data::EmployeeRecord> people;
+    for (int n = 1; n <= 5; ++n) people.push_back(Person(n));
+    WriteRecords("SET.MPE", people);
+  }
+
+  void Keys(std::string_view script) { testing_support::TypeKeys(terminal, script); }
+  static std::string Repeat(const std::string& keys, int times) {
+    std::string script;
+    for (int i = 0; i < times; ++i) script += keys;
+    return script;
+  }
+
+  platform::RunOutcome RunReview() {
+    platform::RunOutcome outcome = Run([&] { review::ReviewFileSet(program, "SET"); });
+    EXPECT_EQ(terminal.KeysLeft(), 0u) << ScreenDump();
+    return outcome;
+  }
+
+  // The list row the bar stands on at the `index`-th key read, 0 for none.
+  int BarRowAt(std::size_t index) const {
+    const platform::ScreenBuffer& screen = ScreenAtKey(index);
+    for (int row = review::kFirstListRow; row < review::kFirstListRow + review::kListRows; ++row) {
+      if (screen.AttrAt(1, row) == review::kBarAttribute) return row;
+    }
+    return 0;
+  }
+
+  // The list as the operator left it, with the last key.
+  std::size_t LastRead() const { return terminal.AtKeyReads().size() - 1; }
+
+  std::string RecordBytes(const std::string& name, int number, std::size_t size) {
+    return dir.ReadFile(name).substr(static_cast<std::size_t>(number - 1) * size, size);
+  }
+};
+
+TEST_F(ReviewTest, TheListsShowEveryRecordAndTheBarFollowsTheKeys) {
+  std::vector<data::EmployeeRecord> people;
+  for (int n = 1; n <= 20; ++n) people.push_back(Person(n));
+  WriteRecords("SET.MPE", people);
+  Keys("{Down}{Down}{End}{Home}{PgDn}{Up}{#9}{#9}{Esc}");
+  ASSERT_EQ(RunReview().exitCode, 0);
+
+  const platform::ScreenBuffer& first = ScreenAtKey(0);
+  EXPECT_EQ(first.TextAt(1, 1, 35), " Employees in SET.MPE - 20 records ");
+  EXPECT_EQ(first.RowText(3).substr(0, 63), "    1  101-45-6701  LAST01          FIRST01             1000.50");
+  EXPECT_EQ(first.RowText(19).substr(0, 7), "   17  ");
+  EXPECT_EQ(first.RowText(25).substr(0, 79),
+            "\x18\x19 PgUp PgDn Home End  Enter edit  D delete  P print  Tab contractors  Esc quit");
+  // Down, Down, End (record 20 on the last row), Home, PgDn (record 18),
+  // Up, then the contractors and back to the employees, the bar where it was.
+  // An extended key is two key reads.
+  const std::pair<std::size_t, int> bars[] = {{0, 3}, {2, 4}, {4, 5}, {6, 19}, {8, 3}, {10, 19}, {12, 18}, {13, 0}, {14, 18}};
+  for (auto [read, row] : bars) EXPECT_EQ(BarRowAt(read), row) << "key read " << read;
+  EXPECT_EQ(ScreenAtKey(6).RowText(19).substr(0, 7), "   20  ");
+  EXPECT_EQ(ScreenAtKey(10).RowText(19).substr(0, 7), "   18  ");
+  EXPECT_EQ(ScreenAtKey(13).TextAt(1, 1, 37), " Contractors in SET.CTR - 0 records  ");
+  EXPECT_EQ(ScreenAtKey(13).TextAt(1, 3, 43), "  SET.CTR does not exist: no contractors ye");
+}
+
+// Record 3 on its form shows its stored values; Backspace and Enter leave
+// fields as they are, typing replaces one; N goes back to the first field;
+// Y writes record 3 back in its place and leaves the other four as they
+// were, byte for byte.
+TEST_F(ReviewTest, ACorrectedRecordIsWrittenBackInItsPlace) {
+  const std::string before = dir.ReadFile("SET.MPE");
+  Keys("{Down}{Down}{Enter}");
+  Keys("{Enter}{BS}" + Repeat("{Enter}", 20) + "77.25" + Repeat("{Enter}", 16) + "N");
+  Keys(Repeat("{Enter}", 3) + "ANNE{Enter}" + Repeat("{Enter}", 33) + "Y{Esc}");
+  ASSERT_EQ(RunReview().exitCode, 0);
+
+  const platform::ScreenBuffer& form = ScreenAtKey(5);
+  EXPECT_EQ(form.TextAt(20, 3, 4), "   3");
+  EXPECT_EQ(form.TextAt(4, 5, 10), "ACME TOOLS");
+  EXPECT_EQ(form.TextAt(3, 12, 3), "103");
+  EXPECT_EQ(form.TextAt(3, 14, 7), "FIRST03");
+  EXPECT_EQ(form.TextAt(18, 14, 6), "LAST03");
+  EXPECT_EQ(form.TextAt(69, 8, 10), "   3000.50");
+  EXPECT_EQ(form.TextAt(64, 3, 1), "X");
+
+  std::string now = dir.ReadFile("SET.MPE");
+  ASSERT_EQ(now.size(), before.size());
+  for (int n : {1, 2, 4, 5}) {
+    EXPECT_EQ(RecordBytes("SET.MPE", n, 238), before.substr(static_cast<std::size_t>(n - 1) * 238, 238)) << n;
+  }
+  data::EmployeeRecord third;
+  std::memcpy(&third, now.data() + 2 * 238, 238);
+  EXPECT_EQ(third.FirstName.Str(), "ANNE");
+  EXPECT_EQ(third.LastName.Str(), "LAST03");
+  EXPECT_EQ(third.Street.Str(), "03 MAIN ST");
+  EXPECT_TRUE(data::IsSet(third.PensionPlan));
+  EXPECT_EQ(third.Wages.ToDouble(), 77.25);
+  EXPECT_EQ(Head(ScreenAtKey(LastRead()).RowText(review::kNoticeRow), "\xC4\xC4 record 3 written back to SET.MPE \xC4"), "\xC4\xC4 record 3 written back to SET.MPE \xC4");
+  EXPECT_EQ(BarRowAt(LastRead()), 5);
+}
+
+TEST_F(ReviewTest, EscOnTheFormLeavesTheFileAsItWas) {
+  const std::string before = dir.ReadFile("SET.MPE");
+  Keys("{Enter}999FRED{Enter}{Esc}{Enter}" + Repeat("{Enter}", 37) + "Y{Esc}");
+  ASSERT_EQ(RunReview().exitCode, 0);
+  EXPECT_EQ(dir.ReadFile("SET.MPE"), before);
+  EXPECT_EQ(Head(ScreenAtKey(10).RowText(review::kNoticeRow), "\xC4\xC4 record 1 left as it was \xC4"), "\xC4\xC4 record 1 left as it was \xC4");
+  EXPECT_EQ(Head(ScreenAtKey(LastRead()).RowText(review::kNoticeRow), "\xC4\xC4 record 1 unchanged \xC4"), "\xC4\xC4 record 1 unchanged \xC4");
+}
+
+// The question names the record; N keeps it, Y removes it and the
+// records after it move up.
+TEST_F(ReviewTest, DeleteAsksFirstAndRemovesOnlyThatRecord) {
+  const std::string before = dir.ReadFile("SET.MPE");
+  Keys("{Down}dN{Del}y{Esc}");
+  ASSERT_EQ(RunReview().exitCode, 0);
+  EXPECT_EQ(ScreenAtKey(3).RowText(25).substr(0, 40), " Delete record 2 (LAST02, FIRST02)?  (Y/");
+  EXPECT_EQ(dir.ReadFile("SET.MPE"), before.substr(0, 238) + before.substr(2 * 238));
+  EXPECT_EQ(ScreenAtKey(LastRead()).RowText(1).substr(0, 33), " Employees in SET.MPE - 4 records");
+  EXPECT_EQ(ScreenAtKey(LastRead()).RowText(4).substr(0, 30), "    2  103-45-6703  LAST03    ");
+  EXPECT_EQ(Head(ScreenAtKey(LastRead()).RowText(review::kNoticeRow), "\xC4\xC4 record 2 (LAST02, FIRST02) deleted from SET.MPE \xC4"), "\xC4\xC4 record 2 (LAST02, FIRST02) deleted from SET.MPE \xC4");
+}
+
+// P prints exactly what the printing menus' single-form print gives the
+// first record: the same W-2, the same 1099.
+TEST_F(ReviewTest, PrintGivesTheFormOfTheSingleFormPrint) {
+  WriteRecords("SET.CTR", std::vector{Contractor("BOB'S PLUMBING"), Contractor("OTHER")});
+  TypeName("SET");
+  Choose(4);
+  Choose(1);
+  Choose(3);
+  Choose(5);
+  Choose(1);
+  Choose(3);
+  Quit();
+  ASSERT_EQ(RunProgram().exitCode, 0);
+  const std::string fromMenus = Printed();
+  ASSERT_FALSE(fromMenus.empty());
+
+  Keys("p{#9}P{Esc}");
+  ASSERT_EQ(RunReview().exitCode, 0);
+  EXPECT_EQ(Printed(), fromMenus + fromMenus);
+}
+
+TEST_F(ReviewTest, AFileSetInUseElsewhereGetsANoticeAndExitTwo) {
+  files::FileSetLock other;
+  ASSERT_EQ(other.TryAcquire("SET"), files::FileSetLock::Result::Acquired);
+  platform::RunOutcome outcome = RunReview();
+  EXPECT_EQ(outcome.exitCode, review::kExitFileSetInUse);
+  EXPECT_EQ(outcome.text, "File set SET is in use by another operator.");
+  bool shown = false;
+  for (const auto& presented : terminal.Presented()) {
+    shown = shown || presented.screen.RowText(12).find("in use by another operator") != std::string::npos;
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(clock.Delays(), std::vector<int>{review::kLockNoticeMilliseconds});
+}
+
+}  // namespace
