@@ -59,6 +59,10 @@ std::string Line(const char* box, const char* caption, const std::string& value)
   return line + padded + "\n";
 }
 
+std::string Count(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 std::string Amount(const char* box, const char* caption, Cents amount) { return Line(box, caption, CentsText(amount)); }
 
 }  // namespace
@@ -77,7 +81,7 @@ FilingTotals TotalsOf(const FileSet& set) {
 
 std::string TotalsText(const FilingTotals& totals) {
   const W3Totals& w = totals.w3;
-  std::string text = "W-3 totals: " + std::to_string(w.forms) + " Forms W-2\n";
+  std::string text = "W-3 totals: " + Count(w.forms, "Form W-2", "Forms W-2") + "\n";
   text += Amount("1", "wages, tips, other compensation", w.box1);
   text += Amount("2", "federal income tax withheld", w.box2);
   text += Amount("3", "social security wages", w.box3);
@@ -90,13 +94,13 @@ std::string TotalsText(const FilingTotals& totals) {
   text += Amount("12 C", "group-term life insurance", w.box12C);
   text += Amount("12 D", "401(k) elective deferrals", w.box12D);
   const Nec1099Totals& n = totals.nec;
-  text += "1099-NEC totals: " + std::to_string(n.forms) + " forms\n";
+  text += "1099-NEC totals: " + Count(n.forms, "form", "forms") + "\n";
   text += Amount("1", "nonemployee compensation", n.box1);
   text += Line("2", "direct sales of $5,000 or more (forms)", std::to_string(n.box2DirectSales));
   text += Amount("4", "federal income tax withheld", n.box4);
   text += Amount("5", "state tax withheld", n.box5);
   const Misc1099Totals& m = totals.misc;
-  text += "1099-MISC totals: " + std::to_string(m.forms) + " forms\n";
+  text += "1099-MISC totals: " + Count(m.forms, "form", "forms") + "\n";
   text += Amount("1", "rents", m.box1);
   text += Amount("2", "royalties", m.box2);
   text += Amount("3", "other income", m.box3);
