@@ -5,6 +5,8 @@
 namespace commands {
 
 void AddCommands(CLI::App& app, CommandAction& action) {
+  AddProfileCommand(app, action);
+  AddCheckCommand(app, action);
   AddReviewCommand(app, action);
   AddExportCommand(app, action);
   AddImportCommand(app, action);

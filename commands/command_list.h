@@ -8,6 +8,8 @@ namespace commands {
 
 void AddCommands(CLI::App& app, CommandAction& action);
 
+void AddProfileCommand(CLI::App& app, CommandAction& action);
+void AddCheckCommand(CLI::App& app, CommandAction& action);
 void AddReviewCommand(CLI::App& app, CommandAction& action);
 void AddExportCommand(CLI::App& app, CommandAction& action);
 void AddImportCommand(CLI::App& app, CommandAction& action);
