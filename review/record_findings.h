@@ -7,15 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "data/program.h"
+#include "filing/tax_year.h"
 #include "review/record_list.h"
 
 namespace review {
 
+// The checks as the file set's profile allows them: its tax year, or why
+// the checks cannot be run (no NAME.toml, an unsupported year).
+struct ReviewChecks {
+  const filing::TaxYear* taxYear = nullptr;
+  std::string unavailable;
+};
+
+// Reads NAME.toml for its tax year.
+ReviewChecks ChecksOfFileSet(const std::string& fileSetName);
+
 // The finding lines of record `index`; nothing when the checks cannot be
-// run on this file set, so that the screen never claims a record is
-// clean when it was not checked.
-std::optional<std::vector<std::string>> FindingLines(const data::Program& program, const RecordList& list,
+// run, so that the screen never calls a record clean that was not checked.
+std::optional<std::vector<std::string>> FindingLines(const ReviewChecks& checks, const RecordList& list,
                                                      std::int64_t index);
 
 }  // namespace review

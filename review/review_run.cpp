@@ -61,7 +61,7 @@ void ReviewFileSet(data::Program& program, const std::string& fileSetName) {
   // matters when something is printed.
   if (!machine.printer.IsOpen()) machine.printer.Open(platform::kPrinterName);
   LookUpEmployerName(program);
-  RunReviewScreen(program);
+  RunReviewScreen(program, ChecksOfFileSet(fileSetName));
   machine.console.NormVideo();
   machine.console.ClrScr();
 }

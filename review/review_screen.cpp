@@ -25,7 +25,8 @@ std::string Ordinal(std::int64_t index) { return "record " + std::to_string(inde
 
 class ReviewScreen {
  public:
-  explicit ReviewScreen(data::Program& program) : program_(program), console_(program.machine.console) {}
+  ReviewScreen(data::Program& program, const ReviewChecks& checks)
+      : program_(program), console_(program.machine.console), checks_(checks) {}
 
   void Run() {
     Load(ListKind::Employees);
@@ -185,14 +186,18 @@ class ReviewScreen {
     rule.resize(platform::kScreenColumns, kRule);
     DrawRow(kNoticeRow, rule, console_.NormalAttr());
     if (list_.Count() == 0) return;
-    std::optional<std::vector<std::string>> findings = FindingLines(program_, list_, Bar());
+    std::optional<std::vector<std::string>> findings = FindingLines(checks_, list_, Bar());
     std::vector<std::string> lines;
     if (!findings) {
-      lines = {"  The checks of yearend check are not available for this file set."};
+      lines = {"  No checks: " + checks_.unavailable};
     } else if (findings->empty()) {
       lines = {"  No findings."};
     } else {
-      lines = *findings;
+      // The rule row names the record: each line keeps what was found.
+      for (const std::string& finding : *findings) {
+        std::size_t at = finding.find("): ");
+        lines.push_back("  " + (at == std::string::npos ? finding : finding.substr(at + 3)));
+      }
     }
     if (lines.size() > kFindingRows) {
       std::size_t more = lines.size() - (kFindingRows - 1);
@@ -217,6 +222,7 @@ class ReviewScreen {
 
   data::Program& program_;
   platform::Console& console_;
+  const ReviewChecks& checks_;
   RecordList list_;
   std::array<std::int64_t, 2> bars_{};
   std::array<std::int64_t, 2> tops_{};
@@ -225,6 +231,6 @@ class ReviewScreen {
 
 }  // namespace
 
-void RunReviewScreen(data::Program& program) { ReviewScreen(program).Run(); }
+void RunReviewScreen(data::Program& program, const ReviewChecks& checks) { ReviewScreen(program, checks).Run(); }
 
 }  // namespace review

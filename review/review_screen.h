@@ -5,6 +5,7 @@
 // stand above the key line.
 
 #include "data/program.h"
+#include "review/record_findings.h"
 
 namespace review {
 
@@ -22,6 +23,6 @@ inline constexpr std::uint8_t kTitleAttribute = 0x1F;
 
 // Runs the screen until Esc or Q. The data files must be bound, the
 // employer's name looked up, and the file set's lock held.
-void RunReviewScreen(data::Program& program);
+void RunReviewScreen(data::Program& program, const ReviewChecks& checks);
 
 }  // namespace review

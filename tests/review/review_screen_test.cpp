@@ -177,6 +177,27 @@ TEST_F(ReviewTest, PrintGivesTheFormOfTheSingleFormPrint) {
   EXPECT_EQ(Printed(), fromMenus + fromMenus);
 }
 
+// The findings of the check for the record on the bar, under the rule;
+// without a profile the rows say why there are none.
+TEST_F(ReviewTest, TheChecksOfTheRecordOnTheBarStandAboveTheKeyLine) {
+  data::EmployeeRecord bad = Person(2);
+  bad.SsnArea.Assign("000");
+  WriteRecords("SET.MPE", std::vector{Person(1), bad});
+  Keys("{Down}{Esc}");
+  ASSERT_EQ(RunReview().exitCode, 0);
+  EXPECT_EQ(Head(ScreenAtKey(0).RowText(review::kFirstFindingRow), "  No checks: SET.toml"), "  No checks: SET.toml");
+
+  dir.WriteFile("SET.toml", "tax_year = 2026\n");
+  Keys("{Down}{Esc}");
+  ASSERT_EQ(RunReview().exitCode, 0);
+  std::size_t second = LastRead();
+  EXPECT_EQ(Head(ScreenAtKey(second).RowText(review::kNoticeRow), "\xC4\xC4 Checks of record 2 \xC4"),
+            "\xC4\xC4 Checks of record 2 \xC4");
+  EXPECT_NE(ScreenAtKey(second).RowText(review::kFirstFindingRow).find("box a"), std::string::npos)
+      << ScreenDump();
+  EXPECT_EQ(ScreenAtKey(second - 2).RowText(review::kFirstFindingRow).substr(0, 14), "  No findings.");
+}
+
 TEST_F(ReviewTest, AFileSetInUseElsewhereGetsANoticeAndExitTwo) {
   files::FileSetLock other;
   ASSERT_EQ(other.TryAcquire("SET"), files::FileSetLock::Result::Acquired);
