@@ -48,6 +48,12 @@ const LayoutField& RecordBuilder::FieldOf(std::string_view key, FieldKind kind) 
 
 void RecordBuilder::Text(std::string_view key, std::string_view text) {
   const LayoutField& field = FieldOf(key, FieldKind::kText);
+  auto outside = std::find_if(text.begin(), text.end(), [](char c) { return c < ' ' || c > '~'; });
+  if (outside != text.end()) {
+    throw FieldValueError(Where(layout_.id, field) + ": \"" + std::string(text) +
+                          "\" holds a character the SSA does not take (letters without accents, "
+                          "digits and punctuation only)");
+  }
   auto width = static_cast<std::size_t>(field.length);
   std::string_view kept = text.substr(0, std::min(width, text.size()));
   char* at = At(field);

@@ -35,7 +35,7 @@ class RecordBuilder {
   explicit RecordBuilder(const RecordLayout& layout);
 
   // Upper case unless the field keeps its case; cut to the field (noted
-  // in Cuts()).
+  // in Cuts()). Printable ASCII only: any other character is refused.
   void Text(std::string_view key, std::string_view text);
   // Digits, right-justified and zero-filled; empty leaves the field blank.
   void Number(std::string_view key, std::string_view digits);
