@@ -9,19 +9,33 @@
 #include "efile/efw2_file.h"
 #include "filing/file_set.h"
 #include "filing/profile.h"
+#include "filing/totals.h"
 
 namespace efile {
+
+// A text cut to its field, in the record it comes from.
+struct TextCutNote {
+  std::string file_name;
+  int record;        // from 1
+  std::string full;  // the text before the cut
+  std::string message;  // "NAME.MPE record 3 (DOE, JANE): RW 88-109 ..."
+};
 
 struct Efw2Output {
   std::string bytes;  // empty when there are errors
   Efw2Summary summary;
-  // "NAME.MPE record 3 (DOE, JANE): ..." one a line.
-  std::vector<std::string> warnings;  // texts cut to their fields
-  std::vector<std::string> errors;    // values the file cannot hold
+  std::vector<TextCutNote> cuts;
+  // "NAME.MPE record 3 (DOE, JANE): ..." one a line: values the file
+  // cannot hold.
+  std::vector<std::string> errors;
 };
 
 // The file of `set` (which must hold an employer record) for the
 // profile's tax year.
 Efw2Output WriteEfw2(const filing::FileSet& set, const filing::Profile& profile);
+
+// The totals of RT as a W-3 carries them: box 11 is both nonqualified plan
+// fields.
+filing::W3Totals W3TotalsOf(const Efw2Summary& summary);
 
 }  // namespace efile
