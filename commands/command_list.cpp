@@ -6,6 +6,7 @@ namespace commands {
 
 void AddCommands(CLI::App& app, CommandAction& action) {
   AddProfileCommand(app, action);
+  AddCheckCommand(app, action);
   AddEfw2Command(app, action);
 }
 

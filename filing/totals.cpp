@@ -59,6 +59,10 @@ std::string Line(const char* box, const char* caption, const std::string& value)
   return line + padded + "\n";
 }
 
+std::string Count(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 std::string Amount(const char* box, const char* caption, Cents amount) { return Line(box, caption, CentsText(amount)); }
 
 }  // namespace
@@ -80,7 +84,7 @@ std::string TotalsText(const FilingTotals& totals) {
 }
 
 std::string W3TotalsText(const W3Totals& w) {
-  std::string text = "W-3 totals: " + std::to_string(w.forms) + " Forms W-2\n";
+  std::string text = "W-3 totals: " + Count(w.forms, "Form W-2", "Forms W-2") + "\n";
   text += Amount("1", "wages, tips, other compensation", w.box1);
   text += Amount("2", "federal income tax withheld", w.box2);
   text += Amount("3", "social security wages", w.box3);
@@ -96,7 +100,7 @@ std::string W3TotalsText(const W3Totals& w) {
 }
 
 std::string NecTotalsText(const Nec1099Totals& n) {
-  std::string text = "1099-NEC totals: " + std::to_string(n.forms) + " forms\n";
+  std::string text = "1099-NEC totals: " + Count(n.forms, "form", "forms") + "\n";
   text += Amount("1", "nonemployee compensation", n.box1);
   text += Line("2", "direct sales of $5,000 or more (forms)", std::to_string(n.box2DirectSales));
   text += Amount("4", "federal income tax withheld", n.box4);
@@ -105,7 +109,7 @@ std::string NecTotalsText(const Nec1099Totals& n) {
 }
 
 std::string MiscTotalsText(const Misc1099Totals& m) {
-  std::string text = "1099-MISC totals: " + std::to_string(m.forms) + " forms\n";
+  std::string text = "1099-MISC totals: " + Count(m.forms, "form", "forms") + "\n";
   text += Amount("1", "rents", m.box1);
   text += Amount("2", "royalties", m.box2);
   text += Amount("3", "other income", m.box3);
