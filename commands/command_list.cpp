@@ -8,6 +8,7 @@ void AddCommands(CLI::App& app, CommandAction& action) {
   AddProfileCommand(app, action);
   AddCheckCommand(app, action);
   AddEfw2Command(app, action);
+  AddIrisCommand(app, action);
 }
 
 }  // namespace commands

@@ -11,5 +11,6 @@ void AddCommands(CLI::App& app, CommandAction& action);
 void AddProfileCommand(CLI::App& app, CommandAction& action);
 void AddCheckCommand(CLI::App& app, CommandAction& action);
 void AddEfw2Command(CLI::App& app, CommandAction& action);
+void AddIrisCommand(CLI::App& app, CommandAction& action);
 
 }  // namespace commands

@@ -7,19 +7,12 @@
 #include <vector>
 
 #include "efile/efw2_file.h"
+#include "efile/text_cut_note.h"
 #include "filing/file_set.h"
 #include "filing/profile.h"
 #include "filing/totals.h"
 
 namespace efile {
-
-// A text cut to its field, in the record it comes from.
-struct TextCutNote {
-  std::string file_name;
-  int record;        // from 1
-  std::string full;  // the text before the cut
-  std::string message;  // "NAME.MPE record 3 (DOE, JANE): RW 88-109 ..."
-};
 
 struct Efw2Output {
   std::string bytes;  // empty when there are errors
