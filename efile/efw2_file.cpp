@@ -36,6 +36,10 @@ void Efw2FileWriter::Append(std::string_view record) {
   bytes_.append(kRecordEnd);
 }
 
+void Efw2FileWriter::Reserve(std::size_t employees) {
+  bytes_.reserve((employees + 6) * (kEfw2RecordLength + kRecordEnd.size()));
+}
+
 void Efw2FileWriter::AddEmployee(std::string_view rw, std::string_view ro) {
   Append(rw);
   rw_totals_.Add(rw);

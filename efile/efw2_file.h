@@ -49,6 +49,9 @@ class RecordTotals {
 class Efw2FileWriter {
  public:
   Efw2FileWriter(const Efw2Layout& layout, std::string_view ra, std::string_view re);
+  // Room for `employees` RWs and the records around them, so that the
+  // file is not copied as it grows.
+  void Reserve(std::size_t employees);
   // An RW and its RO; an empty `ro` writes none.
   void AddEmployee(std::string_view rw, std::string_view ro);
   // Appends RT, RU when any RO was written, and RF; the whole file.

@@ -62,6 +62,7 @@ Efw2Output WriteEfw2(const filing::FileSet& set, const filing::Profile& profile)
           sound;
   if (output.errors.empty()) output.errors = ra_output.errors;
   Efw2FileWriter file(*layout, ra, re);
+  file.Reserve(set.employees.size());
   std::string rw, ro;
   for (std::size_t index = 0; index < set.employees.size(); ++index) {
     const data::EmployeeRecord& employee = set.employees[index];
