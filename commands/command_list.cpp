@@ -10,6 +10,8 @@ void AddCommands(CLI::App& app, CommandAction& action) {
   AddReviewCommand(app, action);
   AddExportCommand(app, action);
   AddImportCommand(app, action);
+  AddEfw2Command(app, action);
+  AddIrisCommand(app, action);
 }
 
 }  // namespace commands

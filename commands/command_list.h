@@ -13,5 +13,7 @@ void AddCheckCommand(CLI::App& app, CommandAction& action);
 void AddReviewCommand(CLI::App& app, CommandAction& action);
 void AddExportCommand(CLI::App& app, CommandAction& action);
 void AddImportCommand(CLI::App& app, CommandAction& action);
+void AddEfw2Command(CLI::App& app, CommandAction& action);
+void AddIrisCommand(CLI::App& app, CommandAction& action);
 
 }  // namespace commands

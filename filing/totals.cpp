@@ -80,7 +80,10 @@ FilingTotals TotalsOf(const FileSet& set) {
 }
 
 std::string TotalsText(const FilingTotals& totals) {
-  const W3Totals& w = totals.w3;
+  return W3TotalsText(totals.w3) + NecTotalsText(totals.nec) + MiscTotalsText(totals.misc);
+}
+
+std::string W3TotalsText(const W3Totals& w) {
   std::string text = "W-3 totals: " + Count(w.forms, "Form W-2", "Forms W-2") + "\n";
   text += Amount("1", "wages, tips, other compensation", w.box1);
   text += Amount("2", "federal income tax withheld", w.box2);
@@ -93,14 +96,20 @@ std::string TotalsText(const FilingTotals& totals) {
   text += Amount("11", "nonqualified plans", w.box11);
   text += Amount("12 C", "group-term life insurance", w.box12C);
   text += Amount("12 D", "401(k) elective deferrals", w.box12D);
-  const Nec1099Totals& n = totals.nec;
-  text += "1099-NEC totals: " + Count(n.forms, "form", "forms") + "\n";
+  return text;
+}
+
+std::string NecTotalsText(const Nec1099Totals& n) {
+  std::string text = "1099-NEC totals: " + Count(n.forms, "form", "forms") + "\n";
   text += Amount("1", "nonemployee compensation", n.box1);
   text += Line("2", "direct sales of $5,000 or more (forms)", std::to_string(n.box2DirectSales));
   text += Amount("4", "federal income tax withheld", n.box4);
   text += Amount("5", "state tax withheld", n.box5);
-  const Misc1099Totals& m = totals.misc;
-  text += "1099-MISC totals: " + Count(m.forms, "form", "forms") + "\n";
+  return text;
+}
+
+std::string MiscTotalsText(const Misc1099Totals& m) {
+  std::string text = "1099-MISC totals: " + Count(m.forms, "form", "forms") + "\n";
   text += Amount("1", "rents", m.box1);
   text += Amount("2", "royalties", m.box2);
   text += Amount("3", "other income", m.box3);

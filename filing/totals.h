@@ -38,5 +38,9 @@ FilingTotals TotalsOf(const FileSet& fileSet);
 
 // The totals as lines of text, one box a line, amounts aligned.
 std::string TotalsText(const FilingTotals& totals);
+// Each part of it: the W-3, the 1099-NEC and the 1099-MISC totals.
+std::string W3TotalsText(const W3Totals& totals);
+std::string NecTotalsText(const Nec1099Totals& totals);
+std::string MiscTotalsText(const Misc1099Totals& totals);
 
 }  // namespace filing

@@ -1,0 +1,61 @@
+#include "commands/check_first.h"
+
+#include <ostream>
+
+#include "commands/command_line.h"
+#include "files/file_replace.h"
+#include "filing/checks.h"
+
+namespace commands {
+
+CheckedFileSet CheckFirst(const std::string& name, std::span<const std::string_view> keys,
+                          FiledRecords filed, std::ostream& messages) {
+  CheckedFileSet checked;
+  try {
+    checked.profile = filing::ReadProfile(filing::ProfileFileName(name), keys);
+  } catch (const filing::ProfileError& error) {
+    std::string text;
+    for (const std::string& message : error.Messages()) {
+      text += (text.empty() ? "" : "\nyearend: ") + message;
+    }
+    throw CommandFailure(text);
+  }
+  checked.tax_year = filing::FindTaxYear(checked.profile.taxYear);
+  if (checked.tax_year == nullptr) {
+    throw CommandFailure(filing::ProfileFileName(name) + ": tax year " +
+                         std::to_string(checked.profile.taxYear) + " is not supported (only " +
+                         filing::SupportedTaxYearsText() + ")");
+  }
+  checked.set = filing::ReadFileSet(name);
+  const std::string& filed_file = filed == FiledRecords::kEmployees
+                                      ? checked.set.employeeFileName
+                                      : checked.set.contractorFileName;
+  for (filing::Finding& finding :
+       filing::CheckFileSet(checked.set, *checked.tax_year, checked.profile)) {
+    if (finding.fileName != checked.set.employerFileName && finding.fileName != filed_file) continue;
+    messages << filing::FindingText(finding) << '\n';
+    if (finding.severity == filing::Severity::Error) checked.has_errors = true;
+    checked.findings.push_back(std::move(finding));
+  }
+  return checked;
+}
+
+bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& file_name,
+               int record, const std::string& full) {
+  std::string quoted = "\"" + full + "\"";
+  for (const filing::Finding& finding : findings) {
+    if (finding.severity == filing::Severity::Warning && finding.fileName == file_name &&
+        finding.record == record && finding.problem.find(quoted) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void ReplaceWholeFile(const std::string& name, std::string_view bytes) {
+  files::FileSteps steps;
+  files::ReplaceFile(name, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                     steps);
+}
+
+}  // namespace commands

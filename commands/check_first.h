@@ -1,0 +1,45 @@
+#pragma once
+// What the writing commands do before they write: read the profile and the
+// file set, run the check, and print the findings of the employer file and
+// of the records the command files.
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filing/file_set.h"
+#include "filing/finding.h"
+#include "filing/profile.h"
+#include "filing/tax_year.h"
+
+namespace commands {
+
+enum class FiledRecords { kEmployees, kContractors };
+
+struct CheckedFileSet {
+  filing::Profile profile;
+  const filing::TaxYear* tax_year = nullptr;
+  filing::FileSet set;
+  // The findings of the employer file and of the filed records' file.
+  std::vector<filing::Finding> findings;
+  bool has_errors = false;
+};
+
+// Reads NAME.toml (needing `keys`) and the file set, checks it and writes
+// each finding that concerns the filing on `messages`, one a line. A
+// profile that cannot be read or lacks a key ends the command (exit 2).
+CheckedFileSet CheckFirst(const std::string& name, std::span<const std::string_view> keys,
+                          FiledRecords filed, std::ostream& messages);
+
+// True when the check said this already: a warning of the same record that
+// quotes `full`.
+bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& file_name,
+               int record, const std::string& full);
+
+// Writes `bytes` as the whole file `name`, owner-only, through a temporary
+// file and a rename.
+void ReplaceWholeFile(const std::string& name, std::string_view bytes);
+
+}  // namespace commands

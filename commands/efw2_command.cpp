@@ -1,0 +1,97 @@
+// yearend efw2 NAME [-o FILE]: the SSA's EFW2 file of the W-2s, after the
+// check; yearend efw2 NAME --explain [FILE] reads one back, field by field.
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "commands/check_first.h"
+#include "commands/command_list.h"
+#include "efile/efw2_explain.h"
+#include "efile/efw2_reader.h"
+#include "efile/efw2_writer.h"
+
+namespace commands {
+
+namespace {
+
+struct Efw2Options {
+  std::string name;
+  std::string output;
+  bool explain = false;
+  std::string explained;
+};
+
+std::string WrittenText(const std::string& file_name, const efile::Efw2Summary& summary) {
+  std::string text = "wrote " + file_name + ": RA, RE, " + std::to_string(summary.rw_count) +
+                     " RW, " + std::to_string(summary.ro_count) + " RO, RT" +
+                     (summary.ro_count > 0 ? ", RU" : "") + ", RF\n";
+  text += "RT totals as on the W-3:\n";
+  return text + filing::W3TotalsText(efile::W3TotalsOf(summary));
+}
+
+int WriteEfw2File(const Efw2Options& options) {
+  CheckedFileSet checked =
+      CheckFirst(options.name, filing::kEfw2ProfileKeys, FiledRecords::kEmployees, std::cerr);
+  if (!checked.has_errors && checked.set.employees.empty()) {
+    std::cerr << checked.set.employeeFileName << ": no employee records, no W-2 to file\n";
+    checked.has_errors = true;
+  }
+  if (checked.has_errors) {
+    std::cerr << "yearend: errors found; no EFW2 file written\n";
+    return kExitDataErrors;
+  }
+  efile::Efw2Output output = efile::WriteEfw2(checked.set, checked.profile);
+  for (const efile::TextCutNote& cut : output.cuts) {
+    if (!CheckSaid(checked.findings, cut.file_name, cut.record, cut.full)) {
+      std::cerr << cut.message << '\n';
+    }
+  }
+  for (const std::string& error : output.errors) std::cerr << error << '\n';
+  if (!output.errors.empty()) {
+    std::cerr << "yearend: errors found; no EFW2 file written\n";
+    return kExitDataErrors;
+  }
+  std::string file_name = options.output.empty() ? options.name + ".efw2" : options.output;
+  ReplaceWholeFile(file_name, output.bytes);
+  std::cout << WrittenText(file_name, output.summary);
+  return kExitDone;
+}
+
+int ExplainEfw2File(const Efw2Options& options) {
+  std::string file_name = options.explained.empty() ? options.name + ".efw2" : options.explained;
+  std::ifstream file(file_name, std::ios::binary);
+  if (!file) throw CommandFailure(file_name + ": cannot be read");
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  if (file.bad()) throw CommandFailure(file_name + ": cannot be read");
+  std::string text = bytes.str();
+  try {
+    std::cout << efile::ExplainEfw2(efile::ReadEfw2(text));
+  } catch (const efile::Efw2Damage& damage) {
+    throw CommandFailure(file_name + ": not a sound EFW2 file: " + damage.what());
+  }
+  return kExitDone;
+}
+
+}  // namespace
+
+void AddEfw2Command(CLI::App& app, CommandAction& action) {
+  auto* command = app.add_subcommand("efw2", "Write the SSA's EFW2 file of the W-2s, or explain one");
+  auto options = std::make_shared<Efw2Options>();
+  command->add_option("NAME", options->name, "The file set name")->required();
+  auto* output = command->add_option("-o,--output", options->output, "The file to write (default NAME.efw2)");
+  auto* explain = command->add_flag("--explain", options->explain,
+                                    "Read an EFW2 file back and print each record's fields");
+  command->add_option("FILE", options->explained, "With --explain: the file to read (default NAME.efw2)")
+      ->needs(explain);
+  output->excludes(explain);
+  command->callback([&action, options] {
+    action = [options] {
+      return options->explain ? ExplainEfw2File(*options) : WriteEfw2File(*options);
+    };
+  });
+}
+
+}  // namespace commands

@@ -1,0 +1,75 @@
+#include "efile/efw2_file.h"
+
+#include <stdexcept>
+
+#include "efile/fixed_record.h"
+
+namespace efile {
+
+RecordTotals::RecordTotals(const RecordLayout& added, const RecordLayout& total) {
+  for (const LayoutField& field : total.fields) {
+    if (field.kind != FieldKind::kMoney) continue;
+    totals_.push_back({&field, 0});
+    const LayoutField* source = added.Find(field.key);
+    if (source != nullptr && source->kind == FieldKind::kMoney) {
+      sources_.emplace_back(source, totals_.size() - 1);
+    }
+  }
+}
+
+void RecordTotals::Add(std::string_view record) {
+  for (const auto& [source, index] : sources_) totals_[index].cents += MoneyOf(*source, record);
+  ++count_;
+}
+
+Efw2FileWriter::Efw2FileWriter(const Efw2Layout& layout, std::string_view ra, std::string_view re)
+    : layout_(layout), rw_totals_(layout.rw, layout.rt), ro_totals_(layout.ro, layout.ru) {
+  Append(ra);
+  Append(re);
+}
+
+void Efw2FileWriter::Append(std::string_view record) {
+  if (record.size() != kEfw2RecordLength) {
+    throw std::logic_error("an EFW2 record of " + std::to_string(record.size()) + " bytes");
+  }
+  bytes_.append(record);
+  bytes_.append(kRecordEnd);
+}
+
+void Efw2FileWriter::Reserve(std::size_t employees) {
+  bytes_.reserve((employees + 6) * (kEfw2RecordLength + kRecordEnd.size()));
+}
+
+void Efw2FileWriter::AddEmployee(std::string_view rw, std::string_view ro) {
+  Append(rw);
+  rw_totals_.Add(rw);
+  if (!ro.empty()) {
+    Append(ro);
+    ro_totals_.Add(ro);
+  }
+}
+
+namespace {
+
+std::string TotalRecord(const RecordLayout& layout, std::string_view count_key,
+                        const RecordTotals& totals) {
+  RecordBuilder record(layout);
+  record.Number(count_key, totals.Count());
+  for (const RecordTotal& total : totals.Totals()) record.Money(total.field->key, total.cents);
+  return record.Bytes();
+}
+
+}  // namespace
+
+std::string Efw2FileWriter::Finish() {
+  Append(TotalRecord(layout_.rt, "rw_count", rw_totals_));
+  if (ro_totals_.Count() > 0) Append(TotalRecord(layout_.ru, "ro_count", ro_totals_));
+  RecordBuilder rf(layout_.rf);
+  rf.Number("rw_count", rw_totals_.Count());
+  Append(rf.Bytes());
+  summary_ = {rw_totals_.Count(), ro_totals_.Count(), rw_totals_.Totals(),
+              ro_totals_.Count() > 0 ? ro_totals_.Totals() : std::vector<RecordTotal>{}};
+  return std::move(bytes_);
+}
+
+}  // namespace efile

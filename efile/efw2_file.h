@@ -1,0 +1,74 @@
+#pragma once
+// The structure of an EFW2 file: RA, RE, each RW followed by its RO when it
+// has one, RT with the count and totals of the RWs, RU with the count and
+// totals of the ROs when any RO was written, RF with the count of all RWs.
+// Every record is 512 bytes followed by CR LF.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "efile/efw2_layout.h"
+
+namespace efile {
+
+// A total of RT or RU and its value.
+struct RecordTotal {
+  const LayoutField* field;
+  std::int64_t cents;
+};
+
+// What a finished file holds: the counts and the totals of RT (and RU).
+struct Efw2Summary {
+  std::int64_t rw_count = 0;
+  std::int64_t ro_count = 0;
+  std::vector<RecordTotal> rt_totals;
+  std::vector<RecordTotal> ru_totals;
+};
+
+// Adds up records of one type into the totals of another (RW into RT, RO
+// into RU): each money field of the total record with the key of a money
+// field of the added record.
+class RecordTotals {
+ public:
+  RecordTotals(const RecordLayout& added, const RecordLayout& total);
+  void Add(std::string_view record);
+  const std::vector<RecordTotal>& Totals() const { return totals_; }
+  std::int64_t Count() const { return count_; }
+
+ private:
+  std::vector<std::pair<const LayoutField*, std::size_t>> sources_;  // added field, total index
+  std::vector<RecordTotal> totals_;
+  std::int64_t count_ = 0;
+};
+
+// Writes one employer's EFW2 file from its built records, adding up the
+// totals as the RWs and ROs come.
+class Efw2FileWriter {
+ public:
+  Efw2FileWriter(const Efw2Layout& layout, std::string_view ra, std::string_view re);
+  // Room for `employees` RWs and the records around them, so that the
+  // file is not copied as it grows.
+  void Reserve(std::size_t employees);
+  // An RW and its RO; an empty `ro` writes none.
+  void AddEmployee(std::string_view rw, std::string_view ro);
+  // Appends RT, RU when any RO was written, and RF; the whole file.
+  std::string Finish();
+  const Efw2Summary& Summary() const { return summary_; }
+
+ private:
+  void Append(std::string_view record);
+
+  const Efw2Layout& layout_;
+  std::string bytes_;
+  RecordTotals rw_totals_;
+  RecordTotals ro_totals_;
+  Efw2Summary summary_;
+};
+
+// The text written after each record.
+inline constexpr std::string_view kRecordEnd = "\r\n";
+
+}  // namespace efile

@@ -1,0 +1,111 @@
+#include "efile/efw2_writer.h"
+
+#include "efile/efw2_records.h"
+#include "filing/w2_boxes.h"
+
+namespace efile {
+
+namespace {
+
+// Where a record comes from, for the messages.
+struct Source {
+  const std::string& file_name;
+  int record;
+  std::string prefix;  // "NAME.MPE record 3 (DOE, JANE): "
+};
+
+TextCutNote CutNote(const Source& source, const CutText& cut) {
+  const LayoutField& field = *cut.field;
+  std::string message = source.prefix + std::string(cut.record_id) + " " +
+                        std::to_string(field.start) + "-" +
+                        std::to_string(field.start + field.length - 1) + " " +
+                        std::string(field.title) + ": \"" + cut.full + "\" is cut to its " +
+                        std::to_string(field.length) + " characters";
+  return {source.file_name, source.record, cut.full, std::move(message)};
+}
+
+// Builds one record through `build`, noting its cut texts and turning a
+// value the file cannot hold into an error; false on an error.
+template <typename Build>
+bool Built(const Source& source, Efw2Output& output, std::string& bytes, Build build) {
+  const std::string& where = source.prefix;
+  try {
+    RecordBuilder record = build();
+    for (const CutText& cut : record.Cuts()) output.cuts.push_back(CutNote(source, cut));
+    bytes = record.Bytes();
+    return true;
+  } catch (const FieldValueError& error) {
+    output.errors.push_back(where + error.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+Efw2Output WriteEfw2(const filing::FileSet& set, const filing::Profile& profile) {
+  Efw2Output output;
+  const Efw2Layout* layout = Efw2LayoutFor(profile.taxYear);
+  if (layout == nullptr || !set.employer) {
+    output.errors.push_back(layout == nullptr ? "no EFW2 layout for tax year " +
+                                                    std::to_string(profile.taxYear)
+                                              : set.employerFileName + ": no employer record");
+    return output;
+  }
+  const data::EmployerRecord& employer = *set.employer;
+  Source employer_where{set.employerFileName, 1, set.employerFileName + ": "};
+  std::string ra, re;
+  bool sound = Built(employer_where, output, re, [&] { return BuildRe(*layout, employer, profile); });
+  // The RA repeats the employer's texts in fields as long as the RE's: its
+  // cuts and faults are the RE's, said once.
+  Efw2Output ra_output;
+  sound = Built(employer_where, ra_output, ra, [&] { return BuildRa(*layout, employer, profile); }) &&
+          sound;
+  if (output.errors.empty()) output.errors = ra_output.errors;
+  Efw2FileWriter file(*layout, ra, re);
+  file.Reserve(set.employees.size());
+  std::string rw, ro;
+  for (std::size_t index = 0; index < set.employees.size(); ++index) {
+    const data::EmployeeRecord& employee = set.employees[index];
+    int record = static_cast<int>(index + 1);
+    Source where{set.employeeFileName, record,
+                 set.employeeFileName + " record " + std::to_string(record) + " (" +
+                     filing::EmployeeDisplayName(employee) + "): "};
+    filing::W2Boxes w2 = filing::MapEmployee(employee, employer);
+    bool employee_sound =
+        Built(where, output, rw, [&] { return BuildRw(*layout, w2, profile); });
+    ro.clear();
+    if (NeedsRo(w2)) {
+      employee_sound = Built(where, output, ro, [&] { return BuildRo(*layout, w2); }) &&
+                       employee_sound;
+    }
+    sound = sound && employee_sound;
+    if (sound) file.AddEmployee(rw, ro);
+  }
+  if (!sound) return output;
+  output.bytes = file.Finish();
+  output.summary = file.Summary();
+  return output;
+}
+
+filing::W3Totals W3TotalsOf(const Efw2Summary& summary) {
+  filing::W3Totals w3;
+  w3.forms = static_cast<int>(summary.rw_count);
+  for (const RecordTotal& total : summary.rt_totals) {
+    std::string_view key = total.field->key;
+    filing::Cents cents = total.cents;
+    if (key == "box1") w3.box1 = cents;
+    if (key == "box2") w3.box2 = cents;
+    if (key == "box3") w3.box3 = cents;
+    if (key == "box4") w3.box4 = cents;
+    if (key == "box5") w3.box5 = cents;
+    if (key == "box6") w3.box6 = cents;
+    if (key == "box7") w3.box7 = cents;
+    if (key == "box10") w3.box10 = cents;
+    if (key == "nonqual_457" || key == "nonqual_not_457") w3.box11 += cents;
+    if (key == "code_c") w3.box12C = cents;
+    if (key == "code_d") w3.box12D = cents;
+  }
+  return w3;
+}
+
+}  // namespace efile

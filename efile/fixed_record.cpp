@@ -1,0 +1,162 @@
+#include "efile/fixed_record.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace efile {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
+bool AllBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+std::string Where(std::string_view id, const LayoutField& field) {
+  return std::string(id) + " " + std::to_string(field.start) + "-" +
+         std::to_string(field.start + field.length - 1) + " " + std::string(field.title);
+}
+
+// Writes `digits` right-justified and zero-filled into the field.
+void PutDigits(char* at, const LayoutField& field, std::string_view digits) {
+  auto width = static_cast<std::size_t>(field.length);
+  std::fill_n(at, width - digits.size(), '0');
+  std::copy(digits.begin(), digits.end(), at + (width - digits.size()));
+}
+
+}  // namespace
+
+RecordBuilder::RecordBuilder(const RecordLayout& layout)
+    : layout_(layout), bytes_(kEfw2RecordLength, ' ') {
+  std::copy(layout.id.begin(), layout.id.end(), bytes_.begin());
+  for (const LayoutField& field : layout.fields) {
+    if (field.kind == FieldKind::kMoney) std::fill_n(At(field), field.length, '0');
+  }
+}
+
+const LayoutField& RecordBuilder::FieldOf(std::string_view key, FieldKind kind) const {
+  const LayoutField* field = layout_.Find(key);
+  if (field == nullptr || field->kind != kind) {
+    throw FieldValueError(std::string(layout_.id) + " has no field " + std::string(key) +
+                          " of this kind");
+  }
+  return *field;
+}
+
+void RecordBuilder::Text(std::string_view key, std::string_view text) {
+  const LayoutField& field = FieldOf(key, FieldKind::kText);
+  auto outside = std::find_if(text.begin(), text.end(), [](char c) { return c < ' ' || c > '~'; });
+  if (outside != text.end()) {
+    throw FieldValueError(Where(layout_.id, field) + ": \"" + std::string(text) +
+                          "\" holds a character the SSA does not take (letters without accents, "
+                          "digits and punctuation only)");
+  }
+  auto width = static_cast<std::size_t>(field.length);
+  std::string_view kept = text.substr(0, std::min(width, text.size()));
+  char* at = At(field);
+  std::fill_n(at, width, ' ');
+  if (field.keeps_case) {
+    std::copy(kept.begin(), kept.end(), at);
+  } else {
+    std::transform(kept.begin(), kept.end(), at, Upper);
+  }
+  // Blanks past the field are no loss.
+  std::string_view rest = text.substr(kept.size());
+  if (!AllBlank(rest)) cuts_.push_back({layout_.id, &field, std::string(text)});
+}
+
+void RecordBuilder::Number(std::string_view key, std::string_view digits) {
+  const LayoutField& field = FieldOf(key, FieldKind::kNumber);
+  if (!AllDigits(digits) || digits.size() > static_cast<std::size_t>(field.length)) {
+    throw FieldValueError(Where(layout_.id, field) + ": \"" + std::string(digits) +
+                          "\" is not a number of at most " + std::to_string(field.length) +
+                          " digits");
+  }
+  char* at = At(field);
+  if (digits.empty()) {
+    std::fill_n(at, field.length, ' ');
+  } else {
+    PutDigits(at, field, digits);
+  }
+}
+
+void RecordBuilder::Number(std::string_view key, std::int64_t value) {
+  char digits[24];
+  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  Number(key, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+void RecordBuilder::Flag(std::string_view key, bool set) { Number(key, set ? "1" : "0"); }
+
+void RecordBuilder::Money(std::string_view key, std::int64_t cents) {
+  const LayoutField& field = FieldOf(key, FieldKind::kMoney);
+  char digits[24];
+  auto end = std::to_chars(digits, digits + sizeof digits, cents).ptr;
+  auto size = static_cast<std::size_t>(end - digits);
+  if (cents < 0 || size > static_cast<std::size_t>(field.length)) {
+    throw FieldValueError(Where(layout_.id, field) + ": " + std::to_string(cents) +
+                          " cents does not fit " + std::to_string(field.length) + " digits");
+  }
+  PutDigits(At(field), field, std::string_view(digits, size));
+}
+
+std::string_view FieldBytes(const LayoutField& field, std::string_view record) {
+  return record.substr(static_cast<std::size_t>(field.start - 1),
+                       static_cast<std::size_t>(field.length));
+}
+
+std::vector<std::string> RecordFaults(const RecordLayout& layout, std::string_view record) {
+  std::vector<std::string> faults;
+  if (record.size() != kEfw2RecordLength) {
+    faults.push_back(std::string(layout.id) + " is " + std::to_string(record.size()) +
+                     " bytes long, not " + std::to_string(kEfw2RecordLength));
+    return faults;
+  }
+  if (record.substr(0, 2) != layout.id) {
+    faults.push_back("not an " + std::string(layout.id) + " record");
+    return faults;
+  }
+  for (const LayoutField& field : layout.fields) {
+    std::string_view value = FieldBytes(field, record);
+    bool sound = true;
+    const char* wanted = "";
+    switch (field.kind) {
+      case FieldKind::kMoney:
+        sound = AllDigits(value);
+        wanted = "digits";
+        break;
+      case FieldKind::kNumber:
+        sound = AllDigits(value) || AllBlank(value);
+        wanted = "digits or blanks";
+        break;
+      case FieldKind::kBlank:
+        sound = AllBlank(value);
+        wanted = "blanks";
+        break;
+      case FieldKind::kText:
+        break;
+    }
+    if (!sound) {
+      faults.push_back(Where(layout.id, field) + " holds \"" + std::string(value) + "\", not " +
+                       wanted);
+    }
+  }
+  return faults;
+}
+
+std::int64_t MoneyOf(const LayoutField& field, std::string_view record) {
+  return NumberOf(field, record);
+}
+
+std::int64_t NumberOf(const LayoutField& field, std::string_view record) {
+  std::string_view value = FieldBytes(field, record);
+  std::int64_t number = 0;
+  if (AllBlank(value)) return 0;
+  std::from_chars(value.data(), value.data() + value.size(), number);
+  return number;
+}
+
+}  // namespace efile

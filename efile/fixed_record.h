@@ -1,0 +1,72 @@
+#pragma once
+// One fixed-width record built or read by walking its layout: the same
+// code writes and reads every EFW2 record type of every tax year.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "efile/efw2_layout.h"
+
+namespace efile {
+
+// A value that its field cannot hold (a letter in a number, a number
+// longer than its field, a negative or too large amount), or a key the
+// layout lacks. The mapping gives only checked values, so this is a fault
+// in the figures or the program, never a reason to write the file.
+class FieldValueError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A text longer than its field, written cut.
+struct CutText {
+  std::string_view record_id;
+  const LayoutField* field;
+  std::string full;
+};
+
+// Builds one record: every position blank, the identifier in 1-2 and every
+// money field zeros until a value is given.
+class RecordBuilder {
+ public:
+  explicit RecordBuilder(const RecordLayout& layout);
+
+  // Upper case unless the field keeps its case; cut to the field (noted
+  // in Cuts()). Printable ASCII only: any other character is refused.
+  void Text(std::string_view key, std::string_view text);
+  // Digits, right-justified and zero-filled; empty leaves the field blank.
+  void Number(std::string_view key, std::string_view digits);
+  void Number(std::string_view key, std::int64_t value);
+  // "1" when set, "0" when not.
+  void Flag(std::string_view key, bool set);
+  void Money(std::string_view key, std::int64_t cents);
+
+  const std::string& Bytes() const { return bytes_; }
+  const std::vector<CutText>& Cuts() const { return cuts_; }
+
+ private:
+  const LayoutField& FieldOf(std::string_view key, FieldKind kind) const;
+  char* At(const LayoutField& field) { return bytes_.data() + field.start - 1; }
+
+  const RecordLayout& layout_;
+  std::string bytes_;
+  std::vector<CutText> cuts_;
+};
+
+// The positions of `field` in `record` (512 bytes).
+std::string_view FieldBytes(const LayoutField& field, std::string_view record);
+
+// What is wrong with `record` as a record of `layout`: its identifier, a
+// money field that is not all digits, a number field that is neither
+// digits nor blanks, a blank field that is not blank. Empty when sound.
+std::vector<std::string> RecordFaults(const RecordLayout& layout, std::string_view record);
+
+// The cents of a money field of a sound record.
+std::int64_t MoneyOf(const LayoutField& field, std::string_view record);
+// The value of a number field of a sound record; 0 when blank.
+std::int64_t NumberOf(const LayoutField& field, std::string_view record);
+
+}  // namespace efile

@@ -1,0 +1,170 @@
+// yearend efw2 and yearend iris run as a user runs them, on a small file
+// set; the files read back with the usual tools.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "tests/support/file_set_writer.h"
+#include "tests/support/run_yearend.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::Amount;
+using testing_support::CommandRun;
+
+CommandRun Yearend(const std::string& arguments) {
+  return testing_support::RunYearend(YEAREND_EXECUTABLE, arguments);
+}
+CommandRun Shell(const std::string& command) {
+  return testing_support::RunYearend("sh", "-c '" + command + "'");
+}
+
+void WriteProfile() {
+  std::ofstream("ACME.toml") << "tax_year = 2026\n"
+                                "[submitter]\nbso_user_id = \"ABCD1234\"\ncontact_name = \"JANE DOE\"\n"
+                                "phone = \"2175550100\"\nemail = \"payroll@example.com\"\npreparer_code = \"L\"\n"
+                                "[employer]\nkind = \"N\"\nemployment_code = \"R\"\nphone = \"2175550100\"\n"
+                                "email = \"payroll@example.com\"\n";
+}
+
+std::vector<data::EmployeeRecord> Employees() {
+  data::EmployeeRecord tipped = testing_support::SampleEmployee();
+  tipped.SsnArea.Assign("234");
+  tipped.FirstName.Assign("MARIA");
+  tipped.AllocatedTips = Amount(812.34);
+  tipped.GroupTermLife = Amount(123.45);
+  tipped.Street.Assign("4500 NORTH LAKE SHORE DRIVE");
+  return {testing_support::SampleEmployee(), tipped};
+}
+
+int Mode(const std::string& path) {
+  struct stat info {};
+  stat(path.c_str(), &info);
+  return static_cast<int>(info.st_mode & 0777);
+}
+
+std::string W3Part(const std::string& text) {
+  std::size_t begin = text.find("W-3 totals");
+  std::size_t end = text.find("1099-NEC totals");
+  return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+TEST(Efw2Command, WritesTheFileAndPrintsTheW3Totals) {
+  testing_support::TempDir dir;
+  WriteProfile();
+  testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), Employees(),
+                                {testing_support::SampleContractor()});
+  CommandRun run = Yearend("efw2 ACME");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("wrote ACME.efw2: RA, RE, 2 RW, 1 RO, RT, RU, RF"), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("box f street \"4500 NORTH LAKE SHORE DRIVE\" is longer"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("is cut to its"), std::string::npos) << "said twice: " << run.err;
+  EXPECT_EQ(W3Part(run.out), W3Part(Yearend("check ACME").out));
+  EXPECT_EQ(Mode("ACME.efw2"), 0600);
+  EXPECT_EQ(std::filesystem::file_size("ACME.efw2"), 8u * 514u);
+  // Box 1 of each RW, and RT's code DD and code C totals, by position.
+  EXPECT_EQ(Shell("tr -d \"\\r\" < ACME.efw2 | grep ^RW | cut -c188-198").out, "00005000000\n00005000000\n");
+  EXPECT_EQ(Shell("tr -d \"\\r\" < ACME.efw2 | grep ^RT | cut -c295-324").out,
+            "000000000000000000000000012345\n");
+
+  CommandRun explained = Yearend("efw2 ACME --explain");
+  EXPECT_EQ(explained.exitCode, 0);
+  EXPECT_NE(explained.out.find("310-324  Total Code C"), std::string::npos) << explained.out;
+  EXPECT_NE(explained.out.find("123.45"), std::string::npos);
+  Shell("head -c 3000 ACME.efw2 > CUT.efw2");
+  CommandRun damaged = Yearend("efw2 ACME --explain CUT.efw2");
+  EXPECT_EQ(damaged.exitCode, 2);
+  EXPECT_NE(damaged.err.find("CUT.efw2: not a sound EFW2 file: record 6"), std::string::npos) << damaged.err;
+}
+
+struct Refusal {
+  const char* what;
+  std::function<void(data::EmployerRecord&, std::vector<data::EmployeeRecord>&,
+                     std::vector<data::ContractorRecord>&)>
+      change;
+  const char* command;
+  int exit_code;
+  const char* message;
+  const char* unwritten;
+};
+
+const Refusal kRefusals[] = {
+    {"employee SSN", [](auto&, auto& employees, auto&) { employees[0].SsnArea.Assign("666"); },
+     "efw2 ACME", 1, "ACME.MPE record 1 (DOE, JANE): box a", "ACME.efw2"},
+    {"employer EIN for efw2", [](auto& employer, auto&, auto&) { employer.EmployerFederalId.Assign("07-1234567"); },
+     "efw2 ACME", 1, "ACME.MPR record 1", "ACME.efw2"},
+    {"employer EIN for iris", [](auto& employer, auto&, auto&) { employer.EmployerFederalId.Assign("07-1234567"); },
+     "iris ACME", 1, "ACME.MPR record 1", "ACME-NEC-1.csv"},
+    {"contractor TIN", [](auto&, auto&, auto& contractors) { contractors[0].ContractorId.Assign("12-34"); },
+     "iris ACME", 1, "ACME.CTR record 1", "ACME-NEC-1.csv"},
+    {"no employees", [](auto&, auto& employees, auto&) { employees.clear(); }, "efw2 ACME", 1,
+     "ACME.MPE: no employee records", "ACME.efw2"},
+    {"no profile", [](auto&, auto&, auto&) { std::filesystem::remove("ACME.toml"); }, "efw2 ACME", 2,
+     "ACME.toml", "ACME.efw2"},
+};
+
+TEST(EfileCommands, RefuseWhatTheCheckFindsAndWriteNothing) {
+  for (const Refusal& refusal : kRefusals) {
+    SCOPED_TRACE(refusal.what);
+    testing_support::TempDir dir;
+    WriteProfile();
+    data::EmployerRecord employer = testing_support::SampleEmployer();
+    std::vector<data::EmployeeRecord> employees = Employees();
+    std::vector<data::ContractorRecord> contractors{testing_support::SampleContractor()};
+    refusal.change(employer, employees, contractors);
+    testing_support::WriteFileSet("ACME", employer, employees, contractors);
+    CommandRun run = Yearend(refusal.command);
+    EXPECT_EQ(run.exitCode, refusal.exit_code) << run.err;
+    EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(refusal.unwritten));
+  }
+  // A contractor's error does not stop the W-2s.
+  testing_support::TempDir dir;
+  WriteProfile();
+  data::ContractorRecord bad = testing_support::SampleContractor();
+  bad.ContractorId.Assign("12-34");
+  testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), Employees(), {bad});
+  EXPECT_EQ(Yearend("efw2 ACME").exitCode, 0);
+}
+
+TEST(IrisCommand, SplitsAtOneHundredFormsInTheTemplatesColumns) {
+  testing_support::TempDir dir;
+  WriteProfile();
+  std::vector<data::ContractorRecord> contractors(150, testing_support::SampleContractor());
+  data::ContractorRecord business = testing_support::SampleContractor();
+  business.ContractorId.Assign("98-7654321");
+  business.ContractorName.Assign("LEE, PARKS & CO.");
+  business.NonemployeeCompensation = Amount(0);
+  business.Rents = Amount(2400);
+  business.StateIncomeTaxWithheld = Amount(12.5);
+  contractors.push_back(business);
+  testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), {}, contractors);
+  CommandRun run = Yearend("iris ACME -o OUT");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("wrote OUT-NEC-1.csv: 100 Forms 1099-NEC\nwrote OUT-NEC-2.csv: 50 Forms "
+                         "1099-NEC\nwrote OUT-MISC-1.csv: 1 Forms 1099-MISC\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(Mode("OUT-NEC-1.csv"), 0600);
+  const char* reader =
+      "python3 -c \"import csv,sys; rows=list(csv.reader(open(sys.argv[1], newline=\\\"\\\")));"
+      " print(len(rows)-1, len(rows[0])); print(*rows[0][:3], rows[0][-1], sep=\\\"|\\\");"
+      " [print(*r, sep=\\\"|\\\") for r in rows[1:2]]\" ";
+  EXPECT_EQ(Shell(std::string(reader) + "OUT-NEC-1.csv").out,
+            "100 54\nForm Type|Tax Year|Payer TIN Type|State 2 - Special Data Entries\n"
+            "1099-NEC|2026|EIN|12-3456789|B|ACME TOOLS INC||||||US|100 MAIN ST||SPRINGFIELD|IL|62701||"
+            "2175550100|SSN|234-56-7890|I|||JOHN||SMITH||US|5 OAK AVE||DECATUR|IL|62521|||N|5000.00|N|||"
+            "N||||||||||||\n");
+  EXPECT_EQ(Shell(std::string(reader) + "OUT-NEC-2.csv").out.substr(0, 6), "50 54\n");
+  std::string misc = Shell(std::string(reader) + "OUT-MISC-1.csv").out;
+  EXPECT_EQ(misc.substr(0, 6), "1 64\nF");
+  EXPECT_NE(misc.find("|EIN|98-7654321|B|LEE PARKS & CO||"), std::string::npos) << misc;
+  EXPECT_NE(misc.find("|N|IL|12.50|IL-998877|"), std::string::npos) << misc;
+}
+
+}  // namespace
