@@ -5,8 +5,7 @@
 namespace commands {
 
 void AddCommands(CLI::App& app, CommandAction& action) {
-  (void)app;
-  (void)action;
+  AddInitCommand(app, action);
 }
 
 }  // namespace commands

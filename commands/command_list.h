@@ -8,4 +8,6 @@ namespace commands {
 
 void AddCommands(CLI::App& app, CommandAction& action);
 
+void AddInitCommand(CLI::App& app, CommandAction& action);
+
 }  // namespace commands
