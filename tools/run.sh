@@ -13,7 +13,7 @@ if [ $# -eq 0 ] && ls "$here/work" 2>/dev/null | grep -qiE '\.(MPR|MPE|CTR)$'; t
   echo "Data files of an earlier run are in $here/work, inside the checkout," >&2
   echo "where 'git clean' deletes them. Move them to the data folder:" >&2
   if [ -e "$work" ]; then
-    echo "  mv '$here/work'/* '$work'/ && rmdir '$here/work'" >&2
+    echo "  mv -n '$here/work'/* '$work'/ && rmdir '$here/work'" >&2
   else
     echo "  mv '$here/work' '$work'" >&2
   fi
