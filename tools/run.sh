@@ -21,7 +21,7 @@ if [ $# -eq 0 ] && ls "$here/work" 2>/dev/null | grep -qiE '\.(MPR|MPE|CTR)$'; t
   exit 1
 fi
 
-"$here/tools/build.sh"
+"$here/tools/build.sh" "$here/build" yearend assets
 if ! output=$("$here/build/yearend" init --force "$work" 2>&1); then
   echo "$output" >&2
   exit 1
