@@ -5,6 +5,7 @@
 namespace commands {
 
 void AddCommands(CLI::App& app, CommandAction& action) {
+  AddInitCommand(app, action);
   AddProfileCommand(app, action);
   AddCheckCommand(app, action);
   AddReviewCommand(app, action);

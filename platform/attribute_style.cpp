@@ -11,11 +11,16 @@ constexpr int kBackgroundColours = 8;
 constexpr std::array<int, 8> kPcToAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kAnsiLightGrey = 7;
 
+// As a monochrome adapter shows them (background 7 reverse, foreground 1
+// underline, bit 3 bold), except that any coloured background is reverse
+// too: the forms are drawn on blue around black input fields, which would
+// otherwise look alike. Black on a coloured background stays readable as
+// the reverse of the normal colours.
 AttributeStyle MonochromeStyle(int foreground, int background, bool blink) {
   AttributeStyle style;
   style.bold = (foreground & 0x08) != 0;
-  style.underline = (foreground & 0x07) == 1;
-  style.reverse = background == 7;
+  style.reverse = background != 0;
+  style.underline = (foreground & 0x07) == 1 && !style.reverse;
   style.blink = blink;
   return style;
 }

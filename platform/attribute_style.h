@@ -3,7 +3,8 @@
 // foreground, 4-6 the background, in the PC's colour order, bit 7 blink.
 // `colours` is what the terminal offers: 16 (bright foregrounds are
 // colours 8 to 15), 8 (bright foregrounds are bold) or 0 (monochrome: shown
-// as a monochrome adapter shows them).
+// much as a monochrome adapter shows them, every coloured background in
+// reverse so that the black input fields stand out of the forms).
 
 #include <cstdint>
 

@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/attribute_style.h"
 #include "platform/cp437.h"
+#include "platform/size_notice.h"
 #include "platform/stop_signal.h"
 
 // Last: curses.h defines macros with common names.
@@ -177,11 +179,11 @@ void NcursesTerminal::WaitUntilLargeEnough() {
 }
 
 void NcursesTerminal::ShowSizeNotice() {
-  std::string notice = "Terminal too small: needs " + std::to_string(kScreenColumns) + "x" +
-                       std::to_string(kScreenRows) + ", now " + std::to_string(COLS) + "x" + std::to_string(LINES) +
-                       ".";
+  std::vector<std::string> notice = SizeNoticeLines(COLS, LINES);
   erase();
-  mvaddnstr(0, 0, notice.c_str(), COLS);
+  for (int row = 0; row < LINES && row < static_cast<int>(notice.size()); ++row) {
+    mvaddnstr(row, 0, notice[row].c_str(), COLS);
+  }
   refresh();
   upToDate_ = false;
 }

@@ -1,18 +1,27 @@
 #!/bin/sh
 # Runs every test: a plain build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; and builds the program
+# in Release with GCC and with Clang. Warnings are errors throughout.
+# YEAREND_JOBS limits the parallel jobs (default: one per processor).
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${YEAREND_JOBS:-$(nproc 2>/dev/null || echo 2)}
 "$here/tools/install-deps.sh"
 
-run_suite() {
+configure_and_build() {
   build=$1; shift
-  cmake -S "$here" -B "$build" -G Ninja "$@" >/dev/null
+  cmake -S "$here" -B "$build" -G Ninja -DYEAREND_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
   cmake --build "$build" -j "$jobs"
-  (cd "$build" && ctest --output-on-failure -j "$jobs")
+}
+
+run_suite() {
+  configure_and_build "$@"
+  (cd "$1" && ctest --output-on-failure -j "$jobs")
 }
 
 run_suite "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DYEAREND_SANITIZE=ON -DYEAREND_BENCH=OFF
+configure_and_build "$here/build-release" -DCMAKE_BUILD_TYPE=Release -DYEAREND_TESTS=OFF -DYEAREND_BENCH=OFF
+configure_and_build "$here/build-clang" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+  -DYEAREND_TESTS=OFF -DYEAREND_BENCH=OFF

@@ -51,7 +51,10 @@ const StyleCase kStyleCases[] = {
     {0x09, 0, Mono(true, true, false)},
     {0x0F, 0, Mono(true, false, false)},    // bit 3: bold
     {0xF0, 0, Mono(false, false, true, true)},
-    {0x1F, 0, Mono(true, false, false)},    // other backgrounds are plain
+    {0x1F, 0, Mono(true, false, true)},     // a coloured background: reverse
+    {0x17, 0, Mono(false, false, true)},    // a form's text around its fields
+    {0x11, 0, Mono(false, false, true)},    // reverse, never underlined as well
+    {0x03, 0, Mono(false, false, false)},   // a black background stays plain
 };
 
 TEST(AttributeStyle, MapsEachAttribute) {

@@ -4,6 +4,7 @@
 #
 #   make_work_folder <assets folder>    a fresh folder with the assets in WORK, removed at exit
 #   start_program <work folder> <program> [stderr file]
+#                                       PROGRAM_ENV="NAME=value ..." sets its environment
 #   wait_for_text <text> [seconds]      waits until the screen shows <text>
 #   wait_for_exit [seconds]             waits until the program has ended; sets EXIT_CODE
 #   keys <tmux key>...                  sends keys (Enter, Down, Up, or literal text with -l)
@@ -49,7 +50,7 @@ start_program() {
   EXIT_FILE="$work/.exit-code"
   rm -f "$EXIT_FILE" "$work/.go"
   tm new-session -d -x 80 -y 25 -s t \
-    "cd '$work' && while [ ! -e .go ]; do sleep 0.05; done; '$program' 2>'$stderr'; echo \$? > '$EXIT_FILE'; stty -a > '$work/.stty'; echo PROGRAM-ENDED; sleep 600" \; \
+    "cd '$work' && while [ ! -e .go ]; do sleep 0.05; done; env ${PROGRAM_ENV:-} '$program' 2>'$stderr'; echo \$? > '$EXIT_FILE'; stty -a > '$work/.stty'; echo PROGRAM-ENDED; sleep 600" \; \
     set-option -g status off
   if [ "${KEEP_SCREEN:-0}" = 1 ]; then tm set-option -w -t t alternate-screen off >/dev/null; fi
   tm resize-window -t t -x 80 -y 25 >/dev/null 2>&1 || true
