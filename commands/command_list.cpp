@@ -5,8 +5,8 @@
 namespace commands {
 
 void AddCommands(CLI::App& app, CommandAction& action) {
-  (void)app;
-  (void)action;
+  AddProfileCommand(app, action);
+  AddCheckCommand(app, action);
 }
 
 }  // namespace commands

@@ -8,4 +8,7 @@ namespace commands {
 
 void AddCommands(CLI::App& app, CommandAction& action);
 
+void AddProfileCommand(CLI::App& app, CommandAction& action);
+void AddCheckCommand(CLI::App& app, CommandAction& action);
+
 }  // namespace commands

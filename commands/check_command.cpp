@@ -1,0 +1,92 @@
+// yearend check NAME [--year YYYY]: checks the file set against its tax
+// year's rules. Findings on standard error, one a line; the count and the
+// W-3 and 1099 totals on standard output. Nothing is written.
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+#include "commands/command_list.h"
+#include "filing/checks.h"
+#include "filing/file_set.h"
+#include "filing/profile.h"
+#include "filing/totals.h"
+
+namespace commands {
+
+namespace {
+
+// The tax year from --year, else from the profile; exit 2 when neither serves.
+const filing::TaxYear& ChosenTaxYear(const std::string& fileSetName, int yearOption) {
+  int year = yearOption;
+  if (year == 0) {
+    try {
+      year = filing::ReadProfile(filing::ProfileFileName(fileSetName), filing::kCheckProfileKeys).taxYear;
+    } catch (const filing::ProfileError& error) {
+      // One message a line, each as the command line writes the first.
+      std::string text;
+      for (const std::string& message : error.Messages()) text += (text.empty() ? "" : "\nyearend: ") + message;
+      if (!std::filesystem::exists(filing::ProfileFileName(fileSetName))) {
+        text += " (yearend profile " + fileSetName + " writes one; check --year YYYY runs without it)";
+      }
+      throw CommandFailure(text);
+    }
+  }
+  const filing::TaxYear* taxYear = filing::FindTaxYear(year);
+  if (taxYear == nullptr) {
+    throw CommandFailure("tax year " + std::to_string(year) + " is not supported (only " +
+                         filing::SupportedTaxYearsText() + ")");
+  }
+  return *taxYear;
+}
+
+// Exit 2 for a file that exists but cannot be read, or a set with no file at all.
+void RequireReadable(const filing::FileSet& set) {
+  int missing = 0;
+  for (const filing::FileDamage& damage : set.damage) {
+    if (damage.kind == filing::FileDamage::Kind::Unreadable) throw CommandFailure(filing::DamageText(damage));
+    if (damage.kind == filing::FileDamage::Kind::Missing) ++missing;
+  }
+  if (missing == 3) {
+    throw CommandFailure("no file set " + set.name + ": none of " + set.employerFileName + ", " +
+                         set.employeeFileName + ", " + set.contractorFileName + " exists");
+  }
+}
+
+std::string CountText(int count, const char* one) {
+  return std::to_string(count) + " " + one + (count == 1 ? "" : "s");
+}
+
+int RunCheck(const std::string& fileSetName, int yearOption) {
+  const filing::TaxYear& taxYear = ChosenTaxYear(fileSetName, yearOption);
+  filing::FileSet set = filing::ReadFileSet(fileSetName);
+  RequireReadable(set);
+  filing::Profile profile;
+  profile.taxYear = taxYear.year;
+  std::vector<filing::Finding> findings = filing::CheckFileSet(set, taxYear, profile);
+  int errors = 0;
+  for (const filing::Finding& finding : findings) {
+    if (finding.severity == filing::Severity::Error) ++errors;
+    std::cerr << filing::FindingText(finding) << '\n';
+  }
+  int warnings = static_cast<int>(findings.size()) - errors;
+  std::cout << fileSetName << ", tax year " << taxYear.year << ": " << CountText(errors, "error") << ", "
+            << CountText(warnings, "warning") << '\n'
+            << filing::TotalsText(filing::TotalsOf(set));
+  return errors > 0 ? kExitDataErrors : kExitDone;
+}
+
+}  // namespace
+
+void AddCheckCommand(CLI::App& app, CommandAction& action) {
+  auto* command = app.add_subcommand("check", "Check the file set against its tax year's rules");
+  auto fileSetName = std::make_shared<std::string>();
+  auto year = std::make_shared<int>(0);
+  command->add_option("NAME", *fileSetName, "The file set name")->required();
+  command->add_option("--year", *year, "The tax year, instead of the one in NAME.toml");
+  command->callback([&action, fileSetName, year] {
+    action = [fileSetName, year] { return RunCheck(*fileSetName, *year); };
+  });
+}
+
+}  // namespace commands

@@ -1,0 +1,46 @@
+// yearend profile NAME [--year YYYY]: writes NAME.toml, the commented
+// filing profile to fill in, owner-only; an existing profile is never
+// replaced.
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+#include "commands/command_list.h"
+#include "files/file_replace.h"
+#include "filing/profile.h"
+#include "filing/tax_year.h"
+
+namespace commands {
+
+namespace {
+
+int WriteProfile(const std::string& fileSetName, int taxYear) {
+  if (filing::FindTaxYear(taxYear) == nullptr) {
+    throw CommandFailure("tax year " + std::to_string(taxYear) + " is not supported (only " +
+                         filing::SupportedTaxYearsText() + ")");
+  }
+  std::string fileName = filing::ProfileFileName(fileSetName);
+  std::error_code ignored;
+  if (std::filesystem::exists(std::filesystem::symlink_status(fileName, ignored))) throw CommandFailure(fileName + ": exists already, not replaced");
+  std::string text = filing::ProfileTemplate(fileSetName, taxYear);
+  files::FileSteps steps;
+  files::ReplaceFile(fileName, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, steps);
+  std::cout << "wrote " << fileName << '\n';
+  return kExitDone;
+}
+
+}  // namespace
+
+void AddProfileCommand(CLI::App& app, CommandAction& action) {
+  auto* command = app.add_subcommand("profile", "Write NAME.toml, a commented filing profile to fill in");
+  auto fileSetName = std::make_shared<std::string>();
+  auto taxYear = std::make_shared<int>(2026);
+  command->add_option("NAME", *fileSetName, "The file set name")->required();
+  command->add_option("--year", *taxYear, "The tax year to write into the profile (default 2026)");
+  command->callback([&action, fileSetName, taxYear] {
+    action = [fileSetName, taxYear] { return WriteProfile(*fileSetName, *taxYear); };
+  });
+}
+
+}  // namespace commands

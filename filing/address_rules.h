@@ -1,0 +1,29 @@
+#pragma once
+// The address and text rules every record shares: state codes, ZIP codes,
+// and texts longer than the EFW2 or IRIS field they go to.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "filing/finding.h"
+
+namespace filing {
+
+// A US postal abbreviation: a state, DC, a territory or a military post.
+bool IsStateCode(std::string_view code);
+
+// The lengths of the electronic filing fields the record texts go to.
+inline constexpr std::size_t kEfw2AddressLength = 22;
+inline constexpr std::size_t kIrisPersonalNameLength = 20;
+
+// Errors for a state that is not a postal code, a ZIP code that is not
+// five digits and an extension that is not four (each only when given).
+void CheckStateAndZip(RecordFindings& findings, const std::string& box, const std::string& state,
+                      const std::string& zip, const std::string& zipExt);
+
+// A warning when `text` is longer than `length` characters: it will be cut.
+void CheckFieldLength(RecordFindings& findings, const std::string& box, const std::string& what,
+                      const std::string& text, std::size_t length, const char* filing);
+
+}  // namespace filing

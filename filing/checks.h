@@ -1,0 +1,40 @@
+#pragma once
+// The rules a filing must meet, as pure functions over decoded records and
+// the tax year: errors (the filing would be rejected or wrong) and warnings
+// (the bookkeeper should look; the filing can go on). Each returns the
+// findings of one record, in the order of the record's boxes.
+
+#include <string>
+#include <vector>
+
+#include "data/records.h"
+#include "filing/file_set.h"
+#include "filing/finding.h"
+#include "filing/profile.h"
+#include "filing/tax_year.h"
+
+namespace filing {
+
+// Amounts of 1,000,000,000.00 or more do not fit EFW2's eleven digits.
+inline constexpr Cents kLargestAmount = 999'999'999'99;
+
+// The employer record (record 1 of `fileName`).
+std::vector<Finding> CheckEmployer(const data::EmployerRecord& employer, const std::string& fileName);
+
+// Employee record `record` (from 1) of `fileName`.
+std::vector<Finding> CheckEmployee(const data::EmployeeRecord& employee, int record, const std::string& fileName,
+                                   const TaxYear& taxYear);
+
+// Contractor record `record` (from 1) of `fileName`.
+std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, int record,
+                                     const std::string& fileName, const TaxYear& taxYear);
+
+// The damage of the file set first (each an error, but a missing employee
+// or contractor file, which holds no records), then the employer, every
+// employee and every contractor in file order.
+std::vector<Finding> CheckFileSet(const FileSet& fileSet, const TaxYear& taxYear, const Profile& profile);
+
+// Adds an error for a negative amount and one for an amount too large.
+void CheckAmountRange(RecordFindings& findings, const std::string& box, const std::string& what, Cents amount);
+
+}  // namespace filing

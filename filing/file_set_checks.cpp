@@ -1,0 +1,54 @@
+#include "filing/checks.h"
+
+namespace filing {
+
+namespace {
+
+void AddDamage(std::vector<Finding>& out, const FileSet& set, const FileDamage& damage) {
+  bool recordsOptional = damage.fileName != set.employerFileName;
+  if (damage.kind == FileDamage::Kind::Missing && recordsOptional) return;
+  Finding finding;
+  finding.fileName = damage.fileName;
+  switch (damage.kind) {
+    case FileDamage::Kind::Missing:
+      finding.problem = "no such file";
+      break;
+    case FileDamage::Kind::Unreadable:
+      finding.problem = "cannot be read: " + damage.reason;
+      break;
+    case FileDamage::Kind::NoRecord:
+      finding.problem = "no employer record in the file";
+      break;
+    case FileDamage::Kind::PartialRecord:
+      finding.record = static_cast<int>(damage.wholeRecords + 1);
+      finding.problem = "a partial record at the end of the file (" + std::to_string(damage.bytes) + " of " +
+                        std::to_string(damage.recordSize) + " bytes), not read";
+      break;
+  }
+  out.push_back(std::move(finding));
+}
+
+template <typename Found>
+void Append(std::vector<Finding>& out, Found&& found) {
+  for (Finding& finding : found) out.push_back(std::move(finding));
+}
+
+}  // namespace
+
+std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, const Profile& profile) {
+  (void)profile;  // no rule depends on it yet
+  std::vector<Finding> out;
+  for (const FileDamage& damage : set.damage) AddDamage(out, set, damage);
+  if (set.employer) Append(out, CheckEmployer(*set.employer, set.employerFileName));
+  int record = 0;
+  for (const data::EmployeeRecord& employee : set.employees) {
+    Append(out, CheckEmployee(employee, ++record, set.employeeFileName, taxYear));
+  }
+  record = 0;
+  for (const data::ContractorRecord& contractor : set.contractors) {
+    Append(out, CheckContractor(contractor, ++record, set.contractorFileName, taxYear));
+  }
+  return out;
+}
+
+}  // namespace filing

@@ -1,0 +1,85 @@
+#include "filing/forms_1099.h"
+
+#include "filing/record_text.h"
+
+namespace filing {
+
+namespace {
+
+Recipient1099 MapRecipient(const data::ContractorRecord& c) {
+  Recipient1099 recipient;
+  recipient.tin = RecordText(c.ContractorId);
+  recipient.tinKind = ClassifyContractorId(recipient.tin);
+  recipient.individual = recipient.tinKind == TinKind::Ssn;
+  recipient.name = RecordText(c.ContractorName);
+  if (recipient.individual) {
+    auto lastBlank = recipient.name.rfind(' ');
+    if (lastBlank == std::string::npos) {
+      recipient.lastName = recipient.name;
+    } else {
+      recipient.firstName = TextFromBytes(std::string_view(recipient.name).substr(0, lastBlank));
+      recipient.lastName = recipient.name.substr(lastBlank + 1);
+    }
+  }
+  recipient.street = RecordText(c.ContractorStreet);
+  recipient.city = RecordText(c.ContractorCity);
+  recipient.state = RecordText(c.ContractorState);
+  recipient.zip = RecordText(c.ContractorZip);
+  return recipient;
+}
+
+Form1099Misc MiscPayments(const data::ContractorRecord& c) {
+  Form1099Misc misc;
+  misc.box1Rents = ToCents(c.Rents);
+  misc.box2Royalties = ToCents(c.Royalties);
+  misc.box3OtherIncome = ToCents(c.PrizesAwards);
+  misc.box5FishingBoatProceeds = ToCents(c.FishingBoatProceeds);
+  misc.box6MedicalHealthPayments = ToCents(c.MedicalHealthPayments);
+  misc.box8SubstitutePayments = ToCents(c.SubstitutePayments);
+  misc.box9CropInsurance = ToCents(c.CropInsuranceProceeds);
+  return misc;
+}
+
+bool HasMiscPayment(const Form1099Misc& m) {
+  return m.box1Rents != 0 || m.box2Royalties != 0 || m.box3OtherIncome != 0 || m.box5FishingBoatProceeds != 0 ||
+         m.box6MedicalHealthPayments != 0 || m.box8SubstitutePayments != 0 || m.box9CropInsurance != 0;
+}
+
+}  // namespace
+
+Contractor1099s MapContractor(const data::ContractorRecord& c, const data::EmployerRecord& employer) {
+  Contractor1099s forms;
+  forms.recipient = MapRecipient(c);
+  Cents nonemployee = ToCents(c.NonemployeeCompensation);
+  Cents federalTax = ToCents(c.FederalIncomeTaxWithheld);
+  Cents stateTax = ToCents(c.StateIncomeTaxWithheld);
+  bool directSales = data::IsSet(c.DirectSales);
+  std::string state = stateTax != 0 ? RecordText(employer.EmployerState) : std::string();
+  std::string stateNumber = stateTax != 0 ? RecordText(employer.EmployerStateId) : std::string();
+
+  if (nonemployee != 0) {
+    Form1099Nec nec;
+    nec.box1NonemployeeCompensation = nonemployee;
+    nec.box2DirectSales = directSales;
+    nec.box4FederalIncomeTax = federalTax;
+    nec.box5StateTax = stateTax;
+    nec.box6State = state;
+    nec.box6PayerStateNumber = stateNumber;
+    forms.nec = nec;
+  }
+  Form1099Misc misc = MiscPayments(c);
+  bool withoutNec = !forms.nec;
+  if (HasMiscPayment(misc) || (withoutNec && (federalTax != 0 || directSales))) {
+    misc.box7DirectSales = withoutNec && directSales;
+    if (withoutNec) {
+      misc.box4FederalIncomeTax = federalTax;
+      misc.box16StateTax = stateTax;
+      misc.box17State = state;
+      misc.box17PayerStateNumber = stateNumber;
+    }
+    forms.misc = misc;
+  }
+  return forms;
+}
+
+}  // namespace filing
