@@ -7,6 +7,7 @@ namespace commands {
 void AddCommands(CLI::App& app, CommandAction& action) {
   AddProfileCommand(app, action);
   AddCheckCommand(app, action);
+  AddPdfCommand(app, action);
 }
 
 }  // namespace commands

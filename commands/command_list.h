@@ -10,5 +10,6 @@ void AddCommands(CLI::App& app, CommandAction& action);
 
 void AddProfileCommand(CLI::App& app, CommandAction& action);
 void AddCheckCommand(CLI::App& app, CommandAction& action);
+void AddPdfCommand(CLI::App& app, CommandAction& action);
 
 }  // namespace commands
