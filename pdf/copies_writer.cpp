@@ -12,6 +12,9 @@ CopiesWriter::CopiesWriter(int tax_year)
 void CopiesWriter::AddPage(PageKind kind, const FormValues& values) {
   const FormLayout& layout = Layout(kind);
   HPDF_Page page = document_.AddLetterPage();
+  // The values go into the page's own stream; the frame follows in the
+  // shared one (nothing of the two overlaps, so the order does not show).
+  DrawValues(document_, page, layout, values);
   HPDF_Dict& frame = frames_[Index(kind)];
   if (frame == nullptr) {
     HPDF_Page_New_Content_Stream(page, &frame);
@@ -19,9 +22,6 @@ void CopiesWriter::AddPage(PageKind kind, const FormValues& values) {
   } else {
     HPDF_Page_Insert_Shared_Content_Stream(page, frame);
   }
-  // The values go into a stream of the page's own.
-  HPDF_Page_New_Content_Stream(page, nullptr);
-  DrawValues(document_, page, layout, values);
   document_.ThrowIfFailed();
   ++page_count_;
 }

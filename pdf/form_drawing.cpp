@@ -65,9 +65,26 @@ float AlignedX(const Rect& frame, Align align, float width) {
   return frame.x;
 }
 
+// The font last set in the stream being drawn, so that it is set again
+// only when it changes. Each drawing starts afresh: a stream never relies
+// on the state another one leaves.
+struct TextState {
+  HPDF_Page page = nullptr;
+  HPDF_Font font = nullptr;
+  float size = 0;
+
+  void SetFont(HPDF_Font wanted, float wanted_size) {
+    if (wanted == font && wanted_size == size) return;
+    HPDF_Page_SetFontAndSize(page, wanted, wanted_size);
+    font = wanted;
+    size = wanted_size;
+  }
+};
+
 // Shows the lines from the frame's top down; the page is in text mode.
-void ShowLines(HPDF_Page page, HPDF_Font font, float size, const Rect& frame, Align align,
+void ShowLines(TextState& state, HPDF_Font font, float size, const Rect& frame, Align align,
                const std::vector<std::string>& lines) {
+  HPDF_Page page = state.page;
   float baseline = frame.y + size * kAscent;
   for (const std::string& line : lines) {
     float shown = size;
@@ -76,7 +93,7 @@ void ShowLines(HPDF_Page page, HPDF_Font font, float size, const Rect& frame, Al
       shown = size * frame.width / width;
       width = frame.width;
     }
-    HPDF_Page_SetFontAndSize(page, font, shown);
+    state.SetFont(font, shown);
     HPDF_Page_TextOut(page, AlignedX(frame, align, width), PdfY(baseline), line.c_str());
     baseline += size * kLineSpacing;
   }
@@ -107,7 +124,7 @@ void StrokeRule(HPDF_Page page, const Rule& rule) {
 }
 
 // The box number in bold, then the caption, wrapped to the box's width.
-void ShowCaption(const PdfDocument& document, HPDF_Page page, const RuledBox& box) {
+void ShowCaption(const PdfDocument& document, TextState& state, const RuledBox& box) {
   constexpr float kInset = 1.5F;
   float width = box.caption_width > 0 ? box.caption_width : box.frame.width;
   Rect frame{box.frame.x + kInset, box.frame.y + kInset, width - 2 * kInset, box.frame.height};
@@ -116,7 +133,7 @@ void ShowCaption(const PdfDocument& document, HPDF_Page page, const RuledBox& bo
   float number_width = 0;
   if (!box.number.empty()) {
     std::string number = ToWinAnsi(box.number);
-    ShowLines(page, bold, kCaptionSize, frame, Align::kLeft, {number});
+    ShowLines(state, bold, kCaptionSize, frame, Align::kLeft, {number});
     number_width = TextWidth(bold, number, kCaptionSize) + 2;
   }
   if (box.caption.empty()) return;
@@ -124,15 +141,15 @@ void ShowCaption(const PdfDocument& document, HPDF_Page page, const RuledBox& bo
   std::string caption = ToWinAnsi(box.caption);
   std::vector<std::string> lines = Wrapped(regular, caption, kCaptionSize, frame.width - number_width);
   Rect first{frame.x + number_width, frame.y, frame.width - number_width, frame.height};
-  ShowLines(page, regular, kCaptionSize, first, Align::kLeft, {lines.front()});
+  ShowLines(state, regular, kCaptionSize, first, Align::kLeft, {lines.front()});
   if (lines.size() == 1) return;
   std::string rest = caption.substr(lines.front().size());
   while (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
   Rect next{frame.x, frame.y + kCaptionSize * kLineSpacing, frame.width, frame.height};
-  ShowLines(page, regular, kCaptionSize, next, Align::kLeft, Wrapped(regular, rest, kCaptionSize, frame.width));
+  ShowLines(state, regular, kCaptionSize, next, Align::kLeft, Wrapped(regular, rest, kCaptionSize, frame.width));
 }
 
-void ShowFixedText(const PdfDocument& document, HPDF_Page page, const FixedText& text) {
+void ShowFixedText(const PdfDocument& document, TextState& state, const FixedText& text) {
   HPDF_Font font = document.Font(text.weight);
   std::vector<std::string> lines;
   for (std::string_view line : SplitLines(text.text)) {
@@ -140,7 +157,7 @@ void ShowFixedText(const PdfDocument& document, HPDF_Page page, const FixedText&
       lines.push_back(std::move(part));
     }
   }
-  ShowLines(page, font, text.size, text.frame, text.align, lines);
+  ShowLines(state, font, text.size, text.frame, text.align, lines);
 }
 
 const BoxValue* ValueOf(const FormValues& values, std::string_view id) {
@@ -164,22 +181,24 @@ void DrawFormFrame(const PdfDocument& document, HPDF_Page page, const FormLayout
   HPDF_Page_SetLineWidth(page, kRuleWidth);
   for (const RuledBox& box : layout.boxes) StrokeBox(page, box);
   for (const Rule& rule : layout.rules) StrokeRule(page, rule);
+  TextState state{page};
   HPDF_Page_BeginText(page);
-  for (const RuledBox& box : layout.boxes) ShowCaption(document, page, box);
-  for (const FixedText& text : layout.texts) ShowFixedText(document, page, text);
+  for (const RuledBox& box : layout.boxes) ShowCaption(document, state, box);
+  for (const FixedText& text : layout.texts) ShowFixedText(document, state, text);
   HPDF_Page_EndText(page);
 }
 
 void DrawValues(const PdfDocument& document, HPDF_Page page, const FormLayout& layout, const FormValues& values) {
   RequireSlots(layout, values);
   HPDF_Font font = document.Font(Weight::kRegular);
+  TextState state{page};
   HPDF_Page_BeginText(page);
   for (const ValueSlot& slot : layout.slots) {
     const BoxValue* value = ValueOf(values, slot.id);
     if (value == nullptr || value->text.empty()) continue;
     std::vector<std::string> lines;
     for (std::string_view line : SplitLines(value->text)) lines.push_back(ToWinAnsi(line));
-    ShowLines(page, font, slot.size, slot.frame, slot.align, lines);
+    ShowLines(state, font, slot.size, slot.frame, slot.align, lines);
   }
   HPDF_Page_EndText(page);
 }
