@@ -121,8 +121,8 @@ void AddYearAndLegend(int tax_year, W2Copy copy, FormLayout& form) {
   CopyLegend legend = LegendOf(copy);
   const TextRow rows[] = {
       {{230, kFooter, 80, 16}, "", 15, Weight::kBold, Align::kCenter},
-      {{0, kFooter + 15, 400, 8}, legend.line, 6.5F, Weight::kBold},
-      {{330, kFooter + 15, kRight - 330, 8}, "Department of the Treasury\u2014Internal Revenue Service", 6,
+      {{0, kFooter + 14, 400, 8}, legend.line, 6.5F, Weight::kBold},
+      {{330, kFooter + 14, kRight - 330, 8}, "Department of the Treasury\u2014Internal Revenue Service", 6,
        Weight::kRegular, Align::kRight},
       {{kLeft + 3, 2, kRight - kLeft - 6, 18}, legend.notice, kCaptionSize},
   };
