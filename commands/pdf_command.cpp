@@ -4,6 +4,8 @@
 // written.
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <span>
 #include <iostream>
 
 #include "commands/command_list.h"
@@ -24,14 +26,25 @@ struct PdfRequest {
   bool employees = false, contractors = false, fullTin = false;
 };
 
-filing::Profile ProfileFor(const std::string& fileSetName) {
+// The profile with the keys the copies drawn need; exit 2 without them.
+filing::Profile ProfileFor(const std::string& fileSetName, bool contractors) {
+  std::string fileName = filing::ProfileFileName(fileSetName);
   try {
-    return filing::ReadProfile(filing::ProfileFileName(fileSetName), filing::kPdfProfileKeys);
+    std::span<const std::string_view> keys = filing::kPdfProfileKeys;
+    if (contractors) keys = filing::kPdf1099ProfileKeys;
+    return filing::ReadProfile(fileName, keys);
   } catch (const filing::ProfileError& error) {
     std::string text;
     for (const std::string& message : error.Messages()) text += (text.empty() ? "" : "\nyearend: ") + message;
-    throw CommandFailure(text + " (yearend profile " + fileSetName + " writes one)");
+    if (!std::filesystem::exists(fileName)) text += " (yearend profile " + fileSetName + " writes one)";
+    throw CommandFailure(text);
   }
+}
+
+// "(217) 555-0100" for ten digits, else as given.
+std::string PhoneText(const std::string& digits) {
+  if (digits.size() != 10) return digits;
+  return "(" + digits.substr(0, 3) + ") " + digits.substr(3, 3) + "-" + digits.substr(6);
 }
 
 const filing::TaxYear& TaxYearOf(const filing::Profile& profile) {
@@ -75,16 +88,16 @@ bool ReportFindings(const filing::FileSet& set, const filing::TaxYear& taxYear, 
 }
 
 int RunPdf(const PdfRequest& request) {
-  filing::Profile profile = ProfileFor(request.fileSetName);
-  const filing::TaxYear& taxYear = TaxYearOf(profile);
-  filing::FileSet set = filing::ReadFileSet(request.fileSetName);
-  RequireReadable(set);
   // Neither option: both kinds of copies.
   bool both = request.employees == request.contractors;
   pdf::CopySelection selection{both || request.employees, both || request.contractors};
+  filing::Profile profile = ProfileFor(request.fileSetName, selection.contractors);
+  const filing::TaxYear& taxYear = TaxYearOf(profile);
+  filing::FileSet set = filing::ReadFileSet(request.fileSetName);
+  RequireReadable(set);
   if (ReportFindings(set, taxYear, profile, selection)) return kExitDataErrors;
 
-  pdf::CopyOptions options{taxYear.year, request.fullTin, profile.employer.phone};
+  pdf::CopyOptions options{taxYear.year, request.fullTin, PhoneText(profile.employer.phone)};
   pdf::CopiesPdf copies = pdf::RecipientCopies(set, selection, options);
   int pages = copies.w2_pages + copies.nec_pages + copies.misc_pages;
   if (pages == 0) {
