@@ -162,6 +162,12 @@ TEST(PdfCommand, RefusedWithoutWritingAFile) {
        "pdf ACME", 2, "yearend: ACME.toml: missing key employer.phone"},
       {"an employee's error", [&badSsn](auto& dir) { WriteAcme({badSsn}); dir.WriteFile("ACME.toml", kProfile); },
        "pdf ACME", 1, "ACME.MPE record 1 (DOE, JANE): box a social security number 000-45-6789 has area 000"},
+      {"the employer's error", [](auto& dir) {
+         data::EmployerRecord employer = testing_support::SampleEmployer();
+         employer.EmployerName.Assign("");
+         testing_support::WriteFileSet("ACME", employer, {testing_support::SampleEmployee()}, {});
+         dir.WriteFile("ACME.toml", kProfile);
+       }, "pdf ACME --employees", 1, "ACME.MPR record 1"},
       {"a partial record", [](auto& dir) {
          WriteAcme();
          dir.WriteFile("ACME.toml", kProfile);
