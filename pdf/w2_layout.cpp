@@ -20,7 +20,6 @@ constexpr float kBand = 178;        // the state and local band
 constexpr float kBandHeight = 28;
 constexpr float kFooter = kBand + kBandHeight;
 
-constexpr float RowHeight(int row) { return kRow[row + 1] - kRow[row]; }
 constexpr Rect Cell(float x, int row, float width, int rows = 1) {
   return {x, kRow[row], width, kRow[row + rows] - kRow[row]};
 }
@@ -72,11 +71,14 @@ constexpr float kCodeWidth = 16;
 constexpr float kCheckX[] = {kLeft + 16, kLeft + 66, kLeft + 116};
 constexpr float kCheckTop = kRow[7] + 13.5F;
 
+// A code sub-box stands at the left of its box 12 entry, on the amount's line.
+constexpr Rect CodeBox(int row) { return {kMid + 3, kRow[row + 1] - 11, kCodeWidth, 10}; }
+
 const BoxRow kSubBoxes[] = {
-    {"12a.code", {kMid + 3, kRow[6] + 7, kCodeWidth, RowHeight(6) - 8}, "", "", Entry::kCenter, 0.5F},
-    {"12b.code", {kMid + 3, kRow[7] + 7, kCodeWidth, RowHeight(7) - 8}, "", "", Entry::kCenter, 5},
-    {"12c.code", {kMid + 3, kRow[8] + 7, kCodeWidth, RowHeight(8) - 8}, "", "", Entry::kCenter, 0.5F},
-    {"12d.code", {kMid + 3, kRow[9] + 7, kCodeWidth, RowHeight(9) - 8}, "", "", Entry::kCenter, 0.5F},
+    {"12a.code", CodeBox(6), "", "", Entry::kCenter, 1},
+    {"12b.code", CodeBox(7), "", "", Entry::kCenter, 1},
+    {"12c.code", CodeBox(8), "", "", Entry::kCenter, 1},
+    {"12d.code", CodeBox(9), "", "", Entry::kCenter, 1},
     {"13.statutory", {kCheckX[0], kCheckTop, 7, 7}, "", "", Entry::kCheck},
     {"13.retirement", {kCheckX[1], kCheckTop, 7, 7}, "", "", Entry::kCheck},
     {"13.sick_pay", {kCheckX[2], kCheckTop, 7, 7}, "", "", Entry::kCheck},
