@@ -56,9 +56,17 @@ const filing::TaxYear& TaxYearOf(const filing::Profile& profile) {
   return *taxYear;
 }
 
+// Exit 2 for a file that exists but cannot be read, or a set with no file
+// at all; any other damage is the check's to report.
 void RequireReadable(const filing::FileSet& set) {
+  int missing = 0;
   for (const filing::FileDamage& damage : set.damage) {
     if (damage.kind == filing::FileDamage::Kind::Unreadable) throw CommandFailure(filing::DamageText(damage));
+    if (damage.kind == filing::FileDamage::Kind::Missing) ++missing;
+  }
+  if (missing == 3) {
+    throw CommandFailure("no file set " + set.name + ": none of " + set.employerFileName + ", " +
+                         set.employeeFileName + ", " + set.contractorFileName + " exists");
   }
 }
 

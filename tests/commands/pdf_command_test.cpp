@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "pdf/forms_1099_layout.h"
@@ -173,6 +174,10 @@ TEST(PdfCommand, RefusedWithoutWritingAFile) {
          dir.WriteFile("ACME.toml", kProfile);
          dir.WriteFile("ACME.MPE", testing_support::RecordBytes({testing_support::SampleEmployee()}) + "12345");
        }, "pdf ACME --employees", 1, "ACME.MPE record 2: a partial record at the end of the file"},
+      {"no file set", [](auto& dir) {
+         for (const char* name : {"ACME.MPR", "ACME.MPE", "ACME.CTR"}) std::filesystem::remove(dir.Path() / name);
+         dir.WriteFile("ACME.toml", kProfile);
+       }, "pdf ACME", 2, "yearend: no file set ACME"},
       {"an output folder that does not exist", [](auto& dir) { WriteAcme(); dir.WriteFile("ACME.toml", kProfile); },
        "pdf ACME -o missing/ACME.pdf", 2, "yearend: "},
   };
