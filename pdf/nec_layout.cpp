@@ -52,6 +52,8 @@ FormLayout NecPageLayout(int tax_year) {
   AddBoxes(kBoxRows, form);
   AddTexts(kTextRows, form);
   form.texts.push_back({{kHalf + 3, 50, kBoxWidth - 6, 16}, std::to_string(tax_year), 13, Weight::kBold});
+  // The footer names the tax year after the form, apart from its title.
+  form.texts.push_back({{72, kFooter + 0.5F, 60, 10}, "(" + std::to_string(tax_year) + ")", 7.5F});
   AddCopyBLegend({kBoxes + 6, kRow[1] + 4, kRight - kBoxes - 8, kRow[5] - kRow[1] - 6}, form);
   form.rules.push_back({kHalf, kRow[5] + 17.5F, kRight, kRow[5] + 17.5F, Dash::kDotted});
   FormLayout page;
