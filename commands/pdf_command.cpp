@@ -26,12 +26,10 @@ struct PdfRequest {
   bool employees = false, contractors = false, fullTin = false;
 };
 
-// The profile with the keys the copies drawn need; exit 2 without them.
-filing::Profile ProfileFor(const std::string& fileSetName, bool contractors) {
+// The profile with `keys`; exit 2 without them.
+filing::Profile ProfileFor(const std::string& fileSetName, std::span<const std::string_view> keys) {
   std::string fileName = filing::ProfileFileName(fileSetName);
   try {
-    std::span<const std::string_view> keys = filing::kPdfProfileKeys;
-    if (contractors) keys = filing::kPdf1099ProfileKeys;
     return filing::ReadProfile(fileName, keys);
   } catch (const filing::ProfileError& error) {
     std::string text;
@@ -83,6 +81,15 @@ bool ConcernsDrawnRecord(const filing::Finding& finding, const filing::FileSet& 
   return forms.nec.has_value() || forms.misc.has_value();
 }
 
+bool AnyContractorForm(const filing::FileSet& set) {
+  if (!set.employer) return false;
+  for (const data::ContractorRecord& contractor : set.contractors) {
+    filing::Contractor1099s forms = filing::MapContractor(contractor, *set.employer);
+    if (forms.nec || forms.misc) return true;
+  }
+  return false;
+}
+
 // Prints the findings of the drawn records; true when one is an error.
 bool ReportFindings(const filing::FileSet& set, const filing::TaxYear& taxYear, const filing::Profile& profile,
                     const pdf::CopySelection& selection) {
@@ -99,10 +106,14 @@ int RunPdf(const PdfRequest& request) {
   // Neither option: both kinds of copies.
   bool both = request.employees == request.contractors;
   pdf::CopySelection selection{both || request.employees, both || request.contractors};
-  filing::Profile profile = ProfileFor(request.fileSetName, selection.contractors);
+  filing::Profile profile = ProfileFor(request.fileSetName, filing::kPdfProfileKeys);
   const filing::TaxYear& taxYear = TaxYearOf(profile);
   filing::FileSet set = filing::ReadFileSet(request.fileSetName);
   RequireReadable(set);
+  // The 1099 copies carry the payer's telephone number.
+  if (selection.contractors && AnyContractorForm(set)) {
+    profile = ProfileFor(request.fileSetName, filing::kPdf1099ProfileKeys);
+  }
   if (ReportFindings(set, taxYear, profile, selection)) return kExitDataErrors;
 
   pdf::CopyOptions options{taxYear.year, request.fullTin, PhoneText(profile.employer.phone)};

@@ -138,9 +138,12 @@ TEST(PdfCommand, NoFullSsnOrTinUnlessAskedForTheEinAlwaysWhole) {
   ASSERT_TRUE(testing_support::QpdfCheckPasses("employees.pdf"));
   EXPECT_EQ(testing_support::PdfPageCount("employees.pdf"), 2);
   EXPECT_NE(testing_support::PdfLayoutText("employees.pdf", 1).find("123-45-6789"), std::string::npos);
-  // The W-2s alone need no telephone number.
+  // The W-2s alone need no telephone number, nor a set whose contractors get no 1099.
   dir.WriteFile("ACME.toml", "tax_year = 2025\n");
   EXPECT_EQ(Yearend("pdf ACME --employees -o employees.pdf").exitCode, 0);
+  testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), {testing_support::SampleEmployee()}, {});
+  run = Yearend("pdf ACME");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 // Each refusal writes nothing, and says why.
@@ -159,7 +162,10 @@ TEST(PdfCommand, RefusedWithoutWritingAFile) {
        "pdf ACME", 2, "yearend: ACME.toml line 2: "},
       {"an unsupported year", [](auto& dir) { dir.WriteFile("ACME.toml", "tax_year = 2024\n"); }, "pdf ACME", 2,
        "ACME.toml line 1: tax_year: tax year 2024 is not supported"},
-      {"1099s without the payer's telephone", [](auto& dir) { dir.WriteFile("ACME.toml", "tax_year = 2026\n"); },
+      {"1099s without the payer's telephone", [](auto& dir) {
+         WriteAcme();
+         dir.WriteFile("ACME.toml", "tax_year = 2026\n");
+       },
        "pdf ACME", 2, "yearend: ACME.toml: missing key employer.phone"},
       {"an employee's error", [&badSsn](auto& dir) { WriteAcme({badSsn}); dir.WriteFile("ACME.toml", kProfile); },
        "pdf ACME", 1, "ACME.MPE record 1 (DOE, JANE): box a social security number 000-45-6789 has area 000"},
