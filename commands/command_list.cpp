@@ -13,6 +13,7 @@ void AddCommands(CLI::App& app, CommandAction& action) {
   AddImportCommand(app, action);
   AddEfw2Command(app, action);
   AddIrisCommand(app, action);
+  AddPdfCommand(app, action);
 }
 
 }  // namespace commands

@@ -16,5 +16,6 @@ void AddExportCommand(CLI::App& app, CommandAction& action);
 void AddImportCommand(CLI::App& app, CommandAction& action);
 void AddEfw2Command(CLI::App& app, CommandAction& action);
 void AddIrisCommand(CLI::App& app, CommandAction& action);
+void AddPdfCommand(CLI::App& app, CommandAction& action);
 
 }  // namespace commands

@@ -37,6 +37,8 @@ class ProfileError : public std::runtime_error {
 // The keys each command needs, by their dotted names.
 inline constexpr std::string_view kCheckProfileKeys[] = {"tax_year"};
 inline constexpr std::string_view kPdfProfileKeys[] = {"tax_year"};
+// The 1099 copies carry the payer's telephone number.
+inline constexpr std::string_view kPdf1099ProfileKeys[] = {"tax_year", "employer.phone"};
 inline constexpr std::string_view kIrisProfileKeys[] = {"tax_year", "employer.phone"};
 inline constexpr std::string_view kEfw2ProfileKeys[] = {
     "tax_year",          "submitter.bso_user_id", "submitter.contact_name",   "submitter.phone",

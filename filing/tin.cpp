@@ -73,4 +73,9 @@ std::string TinDigits(std::string_view text) {
   return digits;
 }
 
+std::string TruncatedTin(std::string_view text) {
+  std::string digits = TinDigits(text);
+  return "XXX-XX-" + digits.substr(digits.size() < 4 ? 0 : digits.size() - 4);
+}
+
 }  // namespace filing

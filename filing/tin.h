@@ -29,4 +29,9 @@ TinKind ClassifyContractorId(std::string_view text);
 // The digits of a contractor's number, without its hyphens.
 std::string TinDigits(std::string_view text);
 
+// An SSN or TIN as the recipient copies show it unless asked for whole:
+// XXX-XX- and the last four of its digits (hyphens anywhere are ignored),
+// whatever kind of number it is.
+std::string TruncatedTin(std::string_view text);
+
 }  // namespace filing

@@ -40,4 +40,10 @@ TEST(Tin, ContractorIdShapes) {
   for (const auto& c : kCases) EXPECT_EQ(filing::ClassifyContractorId(c.text), c.kind) << c.text;
 }
 
+TEST(Tin, TruncatedShowsOnlyTheLastFourDigitsOfAnyKind) {
+  EXPECT_EQ(filing::TruncatedTin("123-45-6789"), "XXX-XX-6789");
+  EXPECT_EQ(filing::TruncatedTin("12-3456789"), "XXX-XX-6789");
+  EXPECT_EQ(filing::TruncatedTin("123456789"), "XXX-XX-6789");
+}
+
 }  // namespace
