@@ -10,6 +10,7 @@
 #include "data/totals_table.h"
 #include "platform/machine.h"
 #include "files/file_replace.h"
+#include "files/file_set_lock.h"
 #include "files/record_file.h"
 
 namespace data {
@@ -53,6 +54,10 @@ struct Program {
   bool Leave1099Menu = false;
 
   TotalsTable Totals;
+
+  // Held while an entry screen or a print run works on the file set, so
+  // that no other session (nor the companion commands) changes it meanwhile.
+  files::FileSetLock FileSetLock;
 
   // The system calls of whole-file replacements; a test may point this at
   // steps that fail.

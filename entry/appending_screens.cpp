@@ -63,7 +63,7 @@ void AddRecords(data::Program& program, files::RecordFile& file, Record& record,
     data::ClearForEntry(record);
     forms::TemplateMark mark = 0;
     std::int16_t count = 0;
-    forms::LoadTemplate(machine, form.fieldTemplate, 1, mark, count);
+    forms::LoadFieldPage(machine, form.fieldTemplate, 1, mark, count);
     outcome = ReviewUntilConfirmed(FieldPage{machine, mark, count, fields});
     if (outcome == Outcome::Confirmed) {
       file.Write(&record);

@@ -36,7 +36,7 @@ void EnterEmployer(data::Program& program) {
   data::ClearForEntry(program.Employer);
   forms::TemplateMark mark = 0;
   std::int16_t count = 0;
-  forms::LoadTemplate(machine, kEmployerTemplate, 1, mark, count);
+  forms::LoadFieldPage(machine, kEmployerTemplate, 1, mark, count);
   auto fields = EmployerFields(program.Employer);
   const FieldPage page{machine, mark, count, fields};
   // Esc only ends a pass: the one way out of this screen is a Y.

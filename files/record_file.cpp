@@ -66,6 +66,12 @@ int RecordFile::TryOpenExisting() {
   return 0;
 }
 
+void RecordFile::Adopt(int fd) {
+  if (fd_ >= 0) Close();
+  fd_ = fd;
+  position_ = 0;
+}
+
 void RecordFile::OpenExisting() {
   int error = TryOpenExisting();
   if (error != 0) FailRun(error, ErrorSite::FileOpen, name_);

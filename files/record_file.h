@@ -30,6 +30,8 @@ class RecordFile {
   // The same, returning the error number instead of ending the run (0 when
   // the file is open).
   int TryOpenExisting();
+  // Takes over `fd`, a file opened elsewhere for reading and writing, at record 0.
+  void Adopt(int fd);
   // Creates the file owner-only, or empties it, and opens it at record 0.
   void Create();
 

@@ -1,5 +1,6 @@
 #include "forms/template_file.h"
 
+#include "files/asset_file.h"
 #include "files/record_file.h"
 #include "platform/run_end.h"
 
@@ -19,10 +20,10 @@ std::int16_t GetWord(const std::uint8_t* bytes) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
 }
 
-[[noreturn]] void ReportTemplateNotFound(platform::Console& console) {
+[[noreturn]] void ReportTemplateNotFound(platform::Console& console, std::string reason) {
   console.Write(kBell);
   console.WriteLine(kTemplateFileNotFound);
-  throw platform::RunEnd(platform::kExitSelfTestedAbort, kTemplateFileNotFound);
+  throw platform::RunEnd(platform::kExitSelfTestedAbort, kTemplateFileNotFound, false, std::move(reason));
 }
 
 // Appends `node` to the ring that runs from `first` to `last`.
@@ -70,7 +71,10 @@ void LoadTemplate(platform::Machine& machine, const std::string& fileName, std::
 
   files::RecordFile file(kFieldSpecSize);
   file.Bind(fileName);
-  if (file.TryOpenExisting() != 0) ReportTemplateNotFound(machine.console);
+  std::string reason;
+  int fd = files::OpenAsset(fileName, reason);
+  if (fd < 0) ReportTemplateNotFound(machine.console, reason);
+  file.Adopt(fd);
 
   std::uint8_t record[kFieldSpecSize];
   while (!file.AtEnd()) {
@@ -83,6 +87,15 @@ void LoadTemplate(platform::Machine& machine, const std::string& fileName, std::
     ++count;
   }
   file.Close();
+}
+
+void LoadFieldPage(platform::Machine& machine, const std::string& fileName, std::int16_t page, TemplateMark& mark,
+                   std::int16_t& count) {
+  LoadTemplate(machine, fileName, page, mark, count);
+  if (count == 0) {
+    machine.arena.Release(mark);
+    ReportTemplateNotFound(machine.console, fileName + ": no fields on page " + std::to_string(page));
+  }
 }
 
 FieldNode* RingHead(platform::Machine& machine, TemplateMark mark) {

@@ -40,11 +40,16 @@ using TemplateMark = platform::Arena::Mark;
 
 // Loads the fields of `page` of `fileName`, in file order, into a ring
 // whose first node lies at `mark`; `count` is 0 for a page without
-// fields. A file that cannot be opened rings the bell, writes
-// kTemplateFileNotFound and a line end at the cursor and ends the run
-// (exit code 1); a partial record is run-time error 100.
+// fields. A file that cannot be opened, or is unusable (asset_file.h),
+// rings the bell, writes kTemplateFileNotFound and a line end at the
+// cursor and ends the run (exit code 1); a partial record is run-time
+// error 100.
 void LoadTemplate(platform::Machine& machine, const std::string& fileName, std::int16_t page, TemplateMark& mark,
                   std::int16_t& count);
+// The same for a page the operator fills in: a page without fields makes
+// the template unusable, and the run ends as for one that cannot be opened.
+void LoadFieldPage(platform::Machine& machine, const std::string& fileName, std::int16_t page, TemplateMark& mark,
+                   std::int16_t& count);
 
 // The ring's head node at a mark.
 FieldNode* RingHead(platform::Machine& machine, TemplateMark mark);

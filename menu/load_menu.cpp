@@ -9,7 +9,7 @@
 
 #include "menu/menu_file.h"
 #include "menu/menu_line_reader.h"
-#include "files/record_file.h"
+#include "files/asset_file.h"
 #include "platform/run_end.h"
 
 namespace menu {
@@ -31,9 +31,9 @@ class OpenMenuFile {
   int fd_;
 };
 
-[[noreturn]] void AbortLoading(platform::Machine& machine, const char* message) {
+[[noreturn]] void AbortLoading(platform::Machine& machine, const char* message, std::string reason = {}) {
   machine.console.Write(message);
-  throw platform::RunEnd(platform::kExitSelfTestedAbort, message);
+  throw platform::RunEnd(platform::kExitSelfTestedAbort, message, false, std::move(reason));
 }
 
 bool BelongsToMenu(std::string_view line, std::string_view menuNumber) {
@@ -82,8 +82,9 @@ void AppendItem(LoadedMenu& menu, MenuLine* node) {
 LoadedMenu LoadMenu(platform::Machine& machine, const std::string& menuNumber, const std::string& fileName,
                     std::int16_t menuWidth) {
   LoadedMenu menu;
-  int fd = files::OpenReadWrite(fileName);
-  if (fd < 0) AbortLoading(machine, kMenuFileNotFound);
+  std::string reason;
+  int fd = files::OpenAsset(fileName, reason);
+  if (fd < 0) AbortLoading(machine, kMenuFileNotFound, reason);
   OpenMenuFile file(fd);
   menu.MenuMark = machine.arena.Top();
 

@@ -44,7 +44,8 @@ struct LoadedMenu {
 };
 
 // Loads menu `menuNumber` of `fileName`, every text cut to `menuWidth` - 2
-// characters. A file that cannot be opened, or that holds no line of the
+// characters. A file that cannot be opened or is unusable
+// (files/asset_file.h), or that holds no line of the
 // menu, gets its message written at the cursor (no line end) and ends the
 // run with exit code 1. The file is closed on return. Writes nothing on
 // the screen otherwise.

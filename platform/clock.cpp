@@ -1,12 +1,20 @@
 #include "platform/clock.h"
 
 #include <chrono>
-#include <thread>
+
+#include "platform/stop_signal.h"
 
 namespace platform {
 
 void RealClock::Delay(int milliseconds) {
-  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  using std::chrono::steady_clock;
+  auto deadline = steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady_clock::now()).count();
+    if (left <= 0) return;
+    // A resize or another signal may end the wait early: wait on.
+    WaitForStop(-1, 0, static_cast<int>(left));
+  }
 }
 
 }  // namespace platform

@@ -9,7 +9,7 @@ class Clock {
   virtual void Delay(int milliseconds) = 0;
 };
 
-// Sleeps for real.
+// Waits for real; a stop signal (stop_signal.h) ends the run at once.
 class RealClock : public Clock {
  public:
   void Delay(int milliseconds) override;

@@ -1,6 +1,6 @@
 #pragma once
 // The last resort when the program crashes (SIGSEGV, SIGBUS, SIGFPE,
-// SIGILL, SIGABRT, SIGQUIT): the handler writes the bytes that leave
+// SIGILL, SIGABRT, SIGQUIT, SIGTRAP, SIGSYS): the handler writes the bytes that leave
 // full-screen mode and puts back the terminal settings saved before the
 // terminal was taken over, using only write() and tcsetattr(), and then
 // lets the signal take its default course.

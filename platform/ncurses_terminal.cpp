@@ -24,10 +24,12 @@
 namespace platform {
 namespace {
 
-// An idle key wait wakes this often to look for a stop signal that came
-// just before it began.
+// An idle key wait wakes this often (a stop signal wakes it at once).
 constexpr int kIdleWaitMs = 500;
-// Idle waits that end at once, in a row, before the input counts as gone.
+// After a resize to a large enough size, keys that arrive within this
+// time were typed blind as well.
+constexpr int kBlindKeysMs = 25;
+// Waits whose input gives nothing, in a row, before the input counts as gone.
 constexpr int kEarlyErrorLimit = 100;
 
 std::int64_t NowMs() {
@@ -71,10 +73,18 @@ std::string WithoutPadding(const char* capability) {
 
 NcursesTerminal::NcursesTerminal(std::FILE* input, std::FILE* output, const char* terminalType) : input_(input), output_(output) {
   UseUtf8Characters();
+  const char* type = terminalType != nullptr ? terminalType : std::getenv("TERM");
+  std::string named = std::string("cannot use the terminal (TERM=") + (type != nullptr ? type : "") + ")";
   screen_ = newterm(terminalType, output, input);
-  if (screen_ == nullptr) {
-    const char* type = terminalType != nullptr ? terminalType : std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal (TERM=") + (type != nullptr ? type : "") + ")");
+  if (screen_ == nullptr) throw TerminalUnusable(named + ": unknown terminal type");
+  // Without cursor addressing the screen would come out as one garbled
+  // line, and the operator would type blind into real files.
+  const char* cursorAddress = tigetstr("cup");
+  if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<const char*>(-1)) {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    throw TerminalUnusable(named + ": it cannot place the cursor");
   }
   raw();    // Ctrl+C, Ctrl+S and Ctrl+Q arrive as keys
   nonl();   // Enter (13) stays apart from Ctrl+J (10)
@@ -166,15 +176,19 @@ bool NcursesTerminal::LargeEnough() const { return LINES >= kScreenRows && COLS 
 // Ctrl+C still ends the run.
 void NcursesTerminal::WaitUntilLargeEnough() {
   KeyDecoder unseen;
-  while (!LargeEnough()) {
-    ShowSizeNotice();
-    if (ending_) return;
-    int input = ReadInput(kIdleWaitMs);
+  auto dropUnseen = [&](int input) {
     if (input >= 0 && input <= 0xFF) unseen.Feed(static_cast<std::uint8_t>(input), NowMs());
     while (unseen.HasKey()) {
       if (unseen.TakeKey() == kKeyCtrlBreak) EndRun(RunEnd(kExitCtrlBreak, "^C", true));
     }
+  };
+  while (!LargeEnough()) {
+    ShowSizeNotice();
+    if (ending_) return;
+    dropUnseen(ReadInput(kIdleWaitMs));
   }
+  // Keys typed just before the resize may still be on their way.
+  for (int input = ReadInput(kBlindKeysMs); input != ERR; input = ReadInput(kBlindKeysMs)) dropUnseen(input);
   upToDate_ = false;
 }
 
@@ -224,20 +238,32 @@ void NcursesTerminal::FollowResize() {
 int NcursesTerminal::ReadInput(int waitMs) {
   CheckStopSignal();
   CatchUpWithResize();
-  wtimeout(stdscr, waitMs);
-  std::int64_t started = NowMs();
+  // What ncurses holds already (a resize, a byte it has taken in) comes
+  // first: the wait below sees only the descriptor.
+  wtimeout(stdscr, 0);
   int input = wgetch(stdscr);
   if (input != ERR) {
     earlyErrors_ = 0;
     return input;
   }
-  CheckStopSignal();
-  bool endedEarly = waitMs == kIdleWaitMs && NowMs() - started < waitMs / 2;
-  if (endedEarly) {
-    CheckInputGone();
-  } else {
-    earlyErrors_ = 0;
+  WaitResult waited = WaitResult::TimedOut;
+  try {
+    waited = WaitForStop(fileno(input_), POLLIN, waitMs);
+  } catch (const RunEnd& end) {
+    EndRun(end);
   }
+  if (waited == WaitResult::TimedOut) {
+    earlyErrors_ = 0;
+    return ERR;
+  }
+  CatchUpWithResize();
+  input = wgetch(stdscr);
+  if (input != ERR) {
+    earlyErrors_ = 0;
+    return input;
+  }
+  // Input said to be ready that gives nothing: the terminal may have hung up.
+  if (waited == WaitResult::Ready) CheckInputGone();
   return ERR;
 }
 

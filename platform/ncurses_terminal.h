@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "platform/key_decoder.h"
@@ -23,13 +24,18 @@ struct screen;  // ncurses' SCREEN
 
 namespace platform {
 
+struct TerminalUnusable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class NcursesTerminal : public Terminal {
  public:
   // Takes over the terminal that `output` writes to, reading its keys from
   // `input`; `terminalType` names its terminfo entry (nullptr: $TERM).
   // A pty or a pipe works as well, for measuring what is sent; on a pipe
   // the size comes from $LINES and $COLUMNS (else the terminfo entry).
-  // Throws std::runtime_error when the terminal cannot be started.
+  // Throws TerminalUnusable, naming the terminal type, for a type without
+  // a terminfo entry or without cursor addressing.
   explicit NcursesTerminal(std::FILE* input = stdin, std::FILE* output = stdout, const char* terminalType = nullptr);
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;

@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstring>
 
 #include "platform/run_end.h"
+#include "platform/stop_signal.h"
 
 namespace platform {
 
@@ -21,10 +23,22 @@ bool Printer::Open(const std::string& path) {
     openFailure_ = path + ": " + std::strerror(errno);
     return false;
   }
-  int flags = fcntl(fd, F_GETFL);
-  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  struct stat info;
-  regularFile_ = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || (info.st_mode & S_IWUSR) == 0) {
+    // The data files' rule: a file its owner may not write is read-only,
+    // even for a user (root) whom the system would let write it.
+    openFailure_ = path + ": read-only";
+    close(fd);
+    return false;
+  }
+  regularFile_ = S_ISREG(info.st_mode);
+  // A pipe stays non-blocking, so that a write waits in a poll that a stop
+  // signal wakes; a device blocks in write (a printer driver need not
+  // support poll), and a stop signal interrupts the write.
+  if (!S_ISFIFO(info.st_mode)) {
+    int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  }
   fd_ = fd;
   openFailure_.clear();
   return true;
@@ -34,11 +48,17 @@ void Printer::Write(std::string_view text) {
   if (fd_ < 0) FailRun(kErrDeviceWriteFault, ErrorSite::PrinterWrite, "printer not open: " + openFailure_);
   std::size_t put = 0;
   while (put < text.size()) {
+    EndRunOnStopSignal();
     ssize_t n = write(fd_, text.data() + put, text.size() - put);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      WaitForStop(fd_, POLLOUT, -1);
+      continue;
+    }
     if (n <= 0) {
       int error = n < 0 ? errno : ENOSPC;
-      bool full = error == ENOSPC || error == EDQUOT;
+      // A spool past the file-size limit is as full as a full disk.
+      bool full = error == ENOSPC || error == EDQUOT || (regularFile_ && error == EFBIG);
       int number = full ? (regularFile_ ? kErrDiskWrite : kErrDeviceOutOfPaper) : kErrDeviceWriteFault;
       FailRun(number, ErrorSite::PrinterWrite, std::string("printer: ") + std::strerror(error));
     }

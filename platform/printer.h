@@ -2,9 +2,12 @@
 // The printer on LPT1: a path in the current directory, opened once at
 // start for appending (created owner-only when absent). A regular file is
 // a spool; a symbolic link to a device or a named pipe prints directly.
-// Every write is checked: 101 when a regular file's disk is full, 159 when
-// a device reports it is out of paper, 160 for every other failure,
-// including a printer that could not be opened.
+// A printer its owner may not write is refused as read-only, as the data
+// files are. Every write is checked: 101 when a regular file's disk is
+// full (or the file-size limit reached), 159 when a device reports it is
+// out of paper, 160 for every other failure, including a printer that
+// could not be opened. A write that waits for a slow reader ends the run
+// at once on a stop signal (stop_signal.h).
 
 #include <string>
 #include <string_view>

@@ -48,8 +48,11 @@ int RunOnRealTerminal(const std::function<void(Machine&)>& body) {
   ArmCrashRestore(STDIN_FILENO, STDOUT_FILENO);
   RunOutcome outcome;
   std::string internalError;
+  std::string unusable;
   try {
     outcome = RunOnTerminal(body);
+  } catch (const TerminalUnusable& error) {
+    unusable = error.what();
   } catch (const std::exception& error) {
     internalError = error.what();
   } catch (...) {
@@ -57,6 +60,10 @@ int RunOnRealTerminal(const std::function<void(Machine&)>& body) {
   }
   DisarmCrashRestore();
   RemoveStopSignals();
+  if (!unusable.empty()) {
+    std::fprintf(stderr, "%s\n", unusable.c_str());
+    return kExitSelfTestedAbort;
+  }
   if (!internalError.empty()) {
     std::fprintf(stderr, "internal error: %s\n", internalError.c_str());
     return kExitSelfTestedAbort;

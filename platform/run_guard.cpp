@@ -7,6 +7,9 @@ namespace platform {
 RunOutcome RunGuarded(Console& console, const std::function<void()>& body) {
   try {
     body();
+    // The run's last screen reaches the terminal before the terminal is
+    // left: without an alternate screen it is what stays on it.
+    console.Refresh();
     return {};
   } catch (const RunEnd& end) {
     try {

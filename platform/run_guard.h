@@ -1,7 +1,9 @@
 #pragma once
 // Runs the body of a run and turns its end into an outcome: the exit code
-// and the text that ended it. A run-time error report that the thrower
-// could not write is written on the console first, so the screen shows it.
+// and the text that ended it. However the run ends, the terminal is
+// brought up to date with the screen last; a run-time error report that the
+// thrower could not write is written on the console first, so the screen
+// shows it.
 
 #include <functional>
 #include <string>

@@ -1,7 +1,8 @@
 // What the main program does around each entry screen: asks before the
 // employer file is replaced, looks up the employer's name for the
 // employee and contractor screens, and creates an empty data file where
-// none exists yet.
+// none exists yet. Each holds the file set's lock from the first check to
+// the end of its screen.
 
 #include "entry/entry_screens.h"
 #include "files/file_exists.h"
@@ -45,6 +46,8 @@ void CreateWhenAbsent(files::RecordFile& file) {
 }  // namespace
 
 void PrepareEmployerEntry(data::Program& program) {
+  FileSetWork work(program);
+  if (!work.Taken()) return;
   if (files::FileExists(program.EmployerFileName()) && !OperatorAllowsOverwrite(program.machine.console)) return;
   ClearScreen(program);
   entry::EnterEmployer(program);
@@ -52,6 +55,8 @@ void PrepareEmployerEntry(data::Program& program) {
 }
 
 void PrepareEmployeeEntry(data::Program& program) {
+  FileSetWork work(program);
+  if (!work.Taken()) return;
   LookUpEmployerName(program);
   CreateWhenAbsent(program.EmployeeFile);
   entry::EnterEmployees(program);
@@ -59,6 +64,8 @@ void PrepareEmployeeEntry(data::Program& program) {
 }
 
 void PrepareContractorEntry(data::Program& program) {
+  FileSetWork work(program);
+  if (!work.Taken()) return;
   LookUpEmployerName(program);
   CreateWhenAbsent(program.ContractorFile);
   entry::EnterContractors(program);

@@ -83,11 +83,11 @@ void RunPrintingMenu(data::Program& program, const char* menuNumber, std::int16_
     menu::RunMenu(program.machine, program.MenuNumber, menu::kMenuFileName, kMenuWidth, kMenuHeight, choice);
     switch (choice) {
       case 1:
-        printFirst(program);
+      case 2: {
+        FileSetWork work(program);  // no other session changes the files while they print
+        if (work.Taken()) (choice == 1 ? printFirst : printAll)(program);
         break;
-      case 2:
-        printAll(program);
-        break;
+      }
       case 3:
         leave = true;
         break;

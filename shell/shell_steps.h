@@ -35,6 +35,22 @@ void Run1099PrintingMenu(data::Program& program);
 // Please" at `column`, row 14, shown for three seconds; no key is awaited.
 void MissingFileNotice(data::Program& program, const std::string& message, int column);
 
+// The file set's lock for as long as one entry screen or print run works
+// on the set. When another session holds it, Taken() is false and the
+// operator has been told so in a notice; the caller does nothing then.
+class FileSetWork {
+ public:
+  explicit FileSetWork(data::Program& program);
+  ~FileSetWork();
+  FileSetWork(const FileSetWork&) = delete;
+  FileSetWork& operator=(const FileSetWork&) = delete;
+  bool Taken() const { return taken_; }
+
+ private:
+  data::Program& program_;
+  bool taken_ = false;
+};
+
 // All 25 rows blank in the normal colours, the cursor at column 1, row 1.
 void ClearScreen(data::Program& program);
 

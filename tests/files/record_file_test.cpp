@@ -1,12 +1,17 @@
 #include "files/record_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <functional>
 #include <string>
 
+#include "files/file_replace.h"
+#include "platform/printer.h"
 #include "platform/run_end.h"
+#include "platform/stop_signal.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -117,6 +122,60 @@ TEST(RecordFile, AFullDeviceIsAFailedWrite) {
   file.Bind("/dev/full");
   ASSERT_EQ(file.TryOpenExisting(), 0);
   EXPECT_EQ(ErrorOf([&] { file.Write("abcd"); }), 101);
+}
+
+// Under a file-size limit (ulimit -f) a write past it fails as a full
+// disk would: 101, whole records only, no temporary file left, and the run
+// is not killed by SIGXFSZ. Each case runs in a child with the limit.
+TEST(RecordFile, AFileSizeLimitIsAFullDisk) {
+  TempDir dir;
+  constexpr rlim_t kLimit = 1024;
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    const char* file;
+    long sizeAfter;  // -1: absent, -2: not looked at (what a spool keeps is the print run's)
+  };
+  const Case cases[] = {
+      {"the fifth 238-byte record",
+       [] {
+         files::RecordFile file(238);
+         file.Bind("PAYROLL.MPE");
+         file.Create();
+         for (int i = 0; i < 5; ++i) file.Write(std::string(238, 'A' + i).data());
+       },
+       "PAYROLL.MPE", 4 * 238},
+      {"a replacement past the limit",
+       [] {
+         files::FileSteps steps;
+         std::vector<std::uint8_t> bytes(2000, 'E');
+         files::ReplaceFile("PAYROLL.MPR", bytes, steps);
+       },
+       "PAYROLL.MPR.tmp", -1},
+      {"a spool past the limit",
+       [] {
+         platform::Printer printer;
+         printer.Open("LPT1");
+         printer.Write(std::string(2000, 'P'));
+       },
+       "LPT1", -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto end = testing_support::RunInChild([&] {
+      platform::InstallStopSignals();
+      struct rlimit limit {kLimit, kLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      c.write();
+      return 0;
+    });
+    EXPECT_TRUE(end.exited) << "killed by signal " << end.signal;
+    EXPECT_EQ(end.exitCode, 101);
+    struct stat info;
+    if (c.sizeAfter != -2) {
+      EXPECT_EQ(stat(c.file, &info) == 0 ? static_cast<long>(info.st_size) : -1L, c.sizeAfter);
+    }
+  }
 }
 
 TEST(RecordFile, ReadRestTakesEveryByteFromThePosition) {

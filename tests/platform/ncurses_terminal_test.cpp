@@ -169,6 +169,26 @@ TEST_F(NcursesTerminalTest, StopSignalEndsTheKeyRead) {
   RemoveStopSignals();
 }
 
+TEST(NcursesTerminal, RefusesATerminalTypeThatCannotPlaceTheCursorOrIsUnknown) {
+  struct Case {
+    const char* type;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"dumb", "cannot use the terminal (TERM=dumb): it cannot place the cursor"},
+      {"no-such-terminal", "cannot use the terminal (TERM=no-such-terminal): unknown terminal type"},
+  };
+  for (const Case& c : cases) {
+    testing_support::Pty pty(80, 25);
+    try {
+      NcursesTerminal terminal(pty.Input(), pty.Output(), c.type);
+      ADD_FAILURE() << c.type << " was accepted";
+    } catch (const TerminalUnusable& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
+}
+
 TEST_F(NcursesTerminalTest, LosingTheTerminalEndsTheRun) {
   Start(80, 25);
   pty_->HangUp();

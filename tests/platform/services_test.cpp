@@ -109,6 +109,15 @@ TEST(Printer, FailedWritesEndTheRunWithTheirNumbers) {
   mkfifo("PIPE", 0600);
   platform::Printer unread;  // nobody reads the pipe: the open fails, it does not hang
   EXPECT_FALSE(unread.Open("PIPE"));
+
+  // A spool its owner may not write is refused, even as root, as data files are.
+  dir.WriteFile("SPOOL", "kept");
+  chmod("SPOOL", 0400);
+  platform::Printer readOnly;
+  EXPECT_FALSE(readOnly.Open("SPOOL"));
+  EXPECT_EQ(readOnly.OpenFailure(), "SPOOL: read-only");
+  EXPECT_EQ(ExitCodeOf([&] { readOnly.Write("x"); }), 160);
+  EXPECT_EQ(dir.ReadFile("SPOOL"), "kept");
 }
 
 TEST(Printer, AClosedPipeIsAWriteFault) {

@@ -2,15 +2,20 @@
 // press Esc (and Y at the employer's question) after choosing an entry,
 // which leaves an entry screen at once and which the menu ignores.
 
+#include <unistd.h>
+
 #include <string>
 
 #include "platform/run_end.h"
+#include "files/file_set_lock.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
 using shell_testing::Employer;
 using shell_testing::Employee;
+using shell_testing::Notice;
 using shell_testing::ShellTest;
 
 const std::string kPrompt = "File Already Exists.  OverWrite? (Y/N)";
@@ -124,6 +129,66 @@ TEST_F(ShellTest, AnEmployerFileWithoutARecordEndsTheRunBeforeEmployeeEntry) {
   EXPECT_EQ(outcome.exitCode, platform::kErrDiskRead);
   EXPECT_EQ(outcome.text.rfind("Runtime error 100 at ", 0), 0u);
   EXPECT_FALSE(dir.Exists("PAYROLL.MPE"));
+}
+
+// Another session (here a second process) holds the file set: every entry
+// screen and print run gets a notice and leaves the files alone; the
+// program holds the set only while it works on it.
+TEST_F(ShellTest, AFileSetInUseByAnotherSessionIsLeftAlone) {
+  WriteRecords("PAYROLL.MPR", std::vector{Employer("ACME TOOLS")});
+  WriteRecords("PAYROLL.MPE", std::vector{Employee("ALICE")});
+  const std::string employer = dir.ReadFile("PAYROLL.MPR");
+  const std::string employees = dir.ReadFile("PAYROLL.MPE");
+  TypeName("PAYROLL");
+  for (int choice : {1, 2, 3}) {
+    Choose(choice);
+    terminal.Escape();  // would leave the screen had it opened
+  }
+  Choose(4);
+  Choose(2);  // all W-2 forms
+  Choose(3);
+  Quit();
+  int held[2], release[2];
+  ASSERT_EQ(pipe(held), 0);
+  ASSERT_EQ(pipe(release), 0);
+  platform::RunOutcome outcome;
+  auto other = testing_support::RunInChild(
+      [&] {
+        files::FileSetLock lock;
+        if (lock.TryAcquire("PAYROLL") != files::FileSetLock::Result::Acquired) return 1;
+        char byte = 1;
+        if (write(held[1], &byte, 1) != 1 || read(release[0], &byte, 1) != 1) return 2;
+        return 0;
+      },
+      [&](pid_t) {
+        char byte = 1;
+        if (read(held[0], &byte, 1) == 1) outcome = RunProgram();
+        if (write(release[1], &byte, 1) != 1) ADD_FAILURE() << "the other session was not released";
+      });
+  EXPECT_TRUE(other.exited && other.exitCode == 0) << other.exitCode;
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.text;
+  const Notice inUse{"PAYROLL Is in Use by Another Session", 35};
+  EXPECT_EQ(Notices(), (std::vector<Notice>{inUse, inUse, inUse, inUse}));
+  EXPECT_EQ(dir.ReadFile("PAYROLL.MPR"), employer);
+  EXPECT_EQ(dir.ReadFile("PAYROLL.MPE"), employees);
+  EXPECT_FALSE(dir.Exists("PAYROLL.CTR"));
+  EXPECT_EQ(Printed(), "");
+  for (const auto& close : {held[0], held[1], release[0], release[1]}) ::close(close);
+
+  // Once the other session is gone, the set is free again: the program
+  // works on it, and holds it no longer than it does.
+  std::size_t presentedBefore = terminal.Presented().size();
+  TypeName("PAYROLL");
+  Choose(2);
+  terminal.Escape();
+  Quit();
+  ASSERT_EQ(RunProgram().exitCode, 0);
+  EXPECT_TRUE(Notices(presentedBefore).empty());
+  auto after = testing_support::RunInChild([] {
+    files::FileSetLock lock;
+    return lock.TryAcquire("PAYROLL") == files::FileSetLock::Result::Acquired ? 0 : 1;
+  });
+  EXPECT_EQ(after.exitCode, 0);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 // Start-up and the end of a run.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/run_end.h"
@@ -27,6 +32,10 @@ TEST_F(ShellTest, ShowsTheOpeningScreenReadsTheNameAndEndsOnAClearScreen) {
   EXPECT_EQ(MenusSeen(), std::vector<std::string>{"YEAR-END INFORMATION RETURNS"});
 
   EXPECT_TRUE(ScreenIsClear()) << ScreenDump();
+  // The cleared screen reached the terminal before the run ended.
+  ASSERT_FALSE(terminal.Presented().empty());
+  EXPECT_EQ(terminal.Presented().back().screen.RowText(12), std::string(80, ' '));
+  EXPECT_EQ(terminal.Presented().back().screen.RowText(22), std::string(80, ' '));
   EXPECT_EQ(machine.console.WhereX(), 1);
   EXPECT_EQ(machine.console.WhereY(), 1);
   EXPECT_EQ(program.FileSetName, "PAYROLL");
@@ -60,26 +69,51 @@ TEST_F(ShellTest, TheFileSetNameIsTheFirstEightCharactersOfTheLineAsTyped) {
   }
 }
 
-TEST_F(ShellTest, MissingMenuOrScreenFilesEndTheRunWithTheirMessage) {
+// A file set's own files are made by the test; an asset that is replaced
+// is removed first and then made by `make` when there is one.
+void MakeFifo(const char* name) { mkfifo(name, 0600); }
+void LinkToZero(const char* name) { symlink("/dev/zero", name); }
+void MakeHuge(const char* name) {
+  std::filesystem::copy_file(std::string(YEAREND_ASSETS_DIR) + "/" + name, name);
+  std::filesystem::resize_file(name, 17 * 1024 * 1024);  // sparse: real lines, then zeros
+}
+void MakeEmpty(const char* name) { std::ofstream(name, std::ios::binary).flush(); }
+
+TEST_F(ShellTest, MissingOrUnusableMenuScreenOrTemplateFilesEndTheRunWithTheirMessage) {
   struct Case {
     const char* what;
     std::string removed;
-    std::string menuFile;  // replaces Menu.Dta when not empty
-    int choice;            // main-menu item chosen, 0 for none
+    void (*make)(const char*);  // remakes the removed file, when not null
+    std::string menuFile;       // replaces Menu.Dta when not empty
+    int choice;                 // main-menu item chosen, 0 for none
     std::string message;
     int column, row;
   };
+  const std::string kMenu = " Menu file not found.  Abort. ";
+  const std::string kScreen = ">>SCREEN FILE NOT FOUND<<";
+  const std::string kTemplate = "TEMPLATE FILE NOT FOUND";
   const Case cases[] = {
-      {"no opening screen", "Form.001", "", 0, ">>SCREEN FILE NOT FOUND<<", 1, 1},
-      {"no menu file", "Menu.Dta", "", 0, " Menu file not found.  Abort. ", 1, 23},
-      {"no main menu", "", "002a\r\n002b\r\n002c\r\n", 0, " Menu number not found.   Abort. ", 1, 23},
-      {"no W-2 menu", "", "001a\r\n001b\r\n001c\r\n001d\r\n001e\r\n001f\r\n", 4, " Menu number not found.   Abort. ", 1,
-       23},
+      {"no opening screen", "Form.001", nullptr, "", 0, kScreen, 1, 1},
+      {"no menu file", "Menu.Dta", nullptr, "", 0, kMenu, 1, 23},
+      {"no main menu", "", nullptr, "002a\r\n002b\r\n002c\r\n", 0, " Menu number not found.   Abort. ", 1, 23},
+      {"no W-2 menu", "", nullptr, "001a\r\n001b\r\n001c\r\n001d\r\n001e\r\n001f\r\n", 4,
+       " Menu number not found.   Abort. ", 1, 23},
+      {"menu file linked to /dev/zero", "Menu.Dta", LinkToZero, "", 0, kMenu, 1, 23},
+      {"menu file a named pipe", "Menu.Dta", MakeFifo, "", 0, kMenu, 1, 23},
+      {"menu file larger than any real one", "Menu.Dta", MakeHuge, "", 0, kMenu, 1, 23},
+      {"opening screen a named pipe", "Form.001", MakeFifo, "", 0, kScreen, 1, 1},
+      {"employee screen linked to /dev/zero", "Form.003", LinkToZero, "", 2, kScreen, 1, 1},
+      {"W-2 template a named pipe", "W2.Tmp", MakeFifo, "", 2, kTemplate, 24, 5},
+      {"empty W-2 template", "W2.Tmp", MakeEmpty, "", 2, kTemplate, 24, 5},
+      {"empty 1099 template", "1099.Tmp", MakeEmpty, "", 3, kTemplate, 24, 5},
+      {"empty employer template", "Employer.Tmp", MakeEmpty, "", 1, kTemplate, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    for (const auto& left : std::filesystem::directory_iterator(dir.Path())) std::filesystem::remove(left.path());
     SetUp();
     if (!c.removed.empty()) std::filesystem::remove(dir.Path() / c.removed);
+    if (c.make != nullptr) c.make(c.removed.c_str());
     if (!c.menuFile.empty()) dir.WriteFile("Menu.Dta", c.menuFile);
     if (c.removed != "Form.001") TypeName("PAYROLL");
     if (c.choice > 0) Choose(c.choice);
@@ -89,6 +123,10 @@ TEST_F(ShellTest, MissingMenuOrScreenFilesEndTheRunWithTheirMessage) {
     EXPECT_EQ(outcome.text, c.message);
     EXPECT_EQ(Cells(c.column, c.row, static_cast<int>(c.message.size())), c.message) << ScreenDump();
     EXPECT_EQ(terminal.KeysLeft(), 0u);
+    // Nothing was added to a data file.
+    for (const char* data : {"PAYROLL.MPR", "PAYROLL.MPE", "PAYROLL.CTR"}) {
+      EXPECT_TRUE(!dir.Exists(data) || dir.ReadFile(data).empty()) << data;
+    }
   }
 }
 
