@@ -1,6 +1,7 @@
 #include "commands/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
@@ -31,6 +32,9 @@ int RunAction(const CommandAction& action) {
 }  // namespace
 
 int RunCommandLine(int argc, const char* const* argv) {
+  // A write past a file-size limit then fails with EFBIG like a full disk,
+  // and the temporary file is removed, instead of the process being killed.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"Year-end returns: the interactive program (no arguments) and its companion commands.", "yearend"};
   app.set_version_flag("--version", std::string("yearend ") + YEAREND_VERSION);
   app.require_subcommand(1);

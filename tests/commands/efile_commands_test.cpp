@@ -167,4 +167,16 @@ TEST(IrisCommand, SplitsAtOneHundredFormsInTheTemplatesColumns) {
   EXPECT_NE(misc.find("|N|IL|12.50|IL-998877|"), std::string::npos) << misc;
 }
 
+TEST(EfileCommands, AFileSizeLimitIsAFailedWriteThatLeavesNothing) {
+  testing_support::TempDir dir;
+  WriteProfile();
+  testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), Employees(), {});
+  // 1024-byte blocks: the 4,112-byte file cannot be written whole.
+  CommandRun run = Shell("ulimit -f 2; " YEAREND_EXECUTABLE " efw2 ACME");
+  EXPECT_EQ(run.exitCode, 2) << run.err;
+  EXPECT_NE(run.err.find("ACME.efw2.tmp: File too large"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists("ACME.efw2"));
+  EXPECT_FALSE(std::filesystem::exists("ACME.efw2.tmp"));
+}
+
 }  // namespace
