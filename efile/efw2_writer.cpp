@@ -14,28 +14,30 @@ struct Source {
   std::string prefix;  // "NAME.MPE record 3 (DOE, JANE): "
 };
 
-TextCutNote CutNote(const Source& source, const CutText& cut) {
-  const LayoutField& field = *cut.field;
-  std::string message = source.prefix + std::string(cut.record_id) + " " +
+TextNote NoteOf(const Source& source, const ChangedText& change) {
+  const LayoutField& field = *change.field;
+  std::string message = source.prefix + std::string(change.record_id) + " " +
                         std::to_string(field.start) + "-" +
                         std::to_string(field.start + field.length - 1) + " " +
-                        std::string(field.title) + ": \"" + cut.full + "\" is cut to its " +
-                        std::to_string(field.length) + " characters";
-  return {source.file_name, source.record, cut.full, std::move(message)};
+                        std::string(field.title) + ": \"" + change.given + "\" is ";
+  message += change.change == ChangedText::Change::kCut
+                 ? "cut to its " + std::to_string(field.length) + " characters"
+                 : "written without its accents as \"" + change.written + "\"";
+  return {source.file_name, source.record, change.given, std::move(message)};
 }
 
-// Builds one record through `build`, noting its cut texts and turning a
+// Builds one record through `build`, noting its changed texts and turning a
 // value the file cannot hold into an error; false on an error.
 template <typename Build>
 bool Built(const Source& source, Efw2Output& output, std::string& bytes, Build build) {
   const std::string& where = source.prefix;
   try {
     RecordBuilder record = build();
-    for (const CutText& cut : record.Cuts()) output.cuts.push_back(CutNote(source, cut));
+    for (const ChangedText& change : record.Changes()) output.notes.push_back(NoteOf(source, change));
     bytes = record.Bytes();
     return true;
   } catch (const FieldValueError& error) {
-    output.errors.push_back(where + error.what());
+    output.errors.push_back({source.file_name, source.record, where + error.what()});
     return false;
   }
 }
@@ -46,9 +48,10 @@ Efw2Output WriteEfw2(const filing::FileSet& set, const filing::Profile& profile)
   Efw2Output output;
   const Efw2Layout* layout = Efw2LayoutFor(profile.taxYear);
   if (layout == nullptr || !set.employer) {
-    output.errors.push_back(layout == nullptr ? "no EFW2 layout for tax year " +
-                                                    std::to_string(profile.taxYear)
-                                              : set.employerFileName + ": no employer record");
+    output.errors.push_back(
+        layout == nullptr
+            ? RecordError{"", 0, "no EFW2 layout for tax year " + std::to_string(profile.taxYear)}
+            : RecordError{set.employerFileName, 0, set.employerFileName + ": no employer record"});
     return output;
   }
   const data::EmployerRecord& employer = *set.employer;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "filing/plain_letters.h"
+
 namespace efile {
 
 namespace {
@@ -48,12 +50,22 @@ const LayoutField& RecordBuilder::FieldOf(std::string_view key, FieldKind kind) 
 
 void RecordBuilder::Text(std::string_view key, std::string_view text) {
   const LayoutField& field = FieldOf(key, FieldKind::kText);
-  auto outside = std::find_if(text.begin(), text.end(), [](char c) { return c < ' ' || c > '~'; });
-  if (outside != text.end()) {
-    throw FieldValueError(Where(layout_.id, field) + ": \"" + std::string(text) +
-                          "\" holds a character the SSA does not take (letters without accents, "
-                          "digits and punctuation only)");
+  if (!filing::IsPlainAscii(text)) {
+    filing::PlainText plain = filing::PlainLetters(text);
+    if (!plain.refused.empty()) {
+      throw FieldValueError(Where(layout_.id, field) + ": \"" + std::string(text) + "\" holds \"" +
+                            plain.refused +
+                            "\", which the SSA does not take (letters without accents, digits and "
+                            "punctuation only)");
+    }
+    changes_.push_back({ChangedText::Change::kFolded, layout_.id, &field, std::string(text), plain.text});
+    PutText(field, plain.text);
+    return;
   }
+  PutText(field, text);
+}
+
+void RecordBuilder::PutText(const LayoutField& field, std::string_view text) {
   auto width = static_cast<std::size_t>(field.length);
   std::string_view kept = text.substr(0, std::min(width, text.size()));
   char* at = At(field);
@@ -65,7 +77,9 @@ void RecordBuilder::Text(std::string_view key, std::string_view text) {
   }
   // Blanks past the field are no loss.
   std::string_view rest = text.substr(kept.size());
-  if (!AllBlank(rest)) cuts_.push_back({layout_.id, &field, std::string(text)});
+  if (!AllBlank(rest)) {
+    changes_.push_back({ChangedText::Change::kCut, layout_.id, &field, std::string(text), {}});
+  }
 }
 
 void RecordBuilder::Number(std::string_view key, std::string_view digits) {

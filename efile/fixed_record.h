@@ -21,11 +21,15 @@ class FieldValueError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A text longer than its field, written cut.
-struct CutText {
+// A text written other than given: its accented letters written as plain
+// letters (`written` is then the plain text), or cut to its field.
+struct ChangedText {
+  enum class Change { kFolded, kCut };
+  Change change;
   std::string_view record_id;
   const LayoutField* field;
-  std::string full;
+  std::string given;
+  std::string written;
 };
 
 // Builds one record: every position blank, the identifier in 1-2 and every
@@ -34,8 +38,9 @@ class RecordBuilder {
  public:
   explicit RecordBuilder(const RecordLayout& layout);
 
-  // Upper case unless the field keeps its case; cut to the field (noted
-  // in Cuts()). Printable ASCII only: any other character is refused.
+  // Upper case unless the field keeps its case; accented letters written
+  // plain, then cut to the field (each noted in Changes()). A character
+  // without a plain form is refused.
   void Text(std::string_view key, std::string_view text);
   // Digits, right-justified and zero-filled; empty leaves the field blank.
   void Number(std::string_view key, std::string_view digits);
@@ -45,15 +50,17 @@ class RecordBuilder {
   void Money(std::string_view key, std::int64_t cents);
 
   const std::string& Bytes() const { return bytes_; }
-  const std::vector<CutText>& Cuts() const { return cuts_; }
+  const std::vector<ChangedText>& Changes() const { return changes_; }
 
  private:
   const LayoutField& FieldOf(std::string_view key, FieldKind kind) const;
+  // Writes printable ASCII `text` into `field`, cut to it.
+  void PutText(const LayoutField& field, std::string_view text);
   char* At(const LayoutField& field) { return bytes_.data() + field.start - 1; }
 
   const RecordLayout& layout_;
   std::string bytes_;
-  std::vector<CutText> cuts_;
+  std::vector<ChangedText> changes_;
 };
 
 // The positions of `field` in `record` (512 bytes).
