@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "efile/efw2_layout.h"
@@ -32,11 +33,20 @@ struct ChangedText {
   std::string written;
 };
 
+// The field of `layout` with `key` and `kind`; a key the layout lacks, or
+// a field of another kind, is a FieldValueError.
+const LayoutField& FieldOfKind(const RecordLayout& layout, std::string_view key, FieldKind kind);
+
 // Builds one record: every position blank, the identifier in 1-2 and every
-// money field zeros until a value is given.
+// money field zeros until a value is given. One builder serves for many
+// records of its layout, cleared between them.
 class RecordBuilder {
  public:
   explicit RecordBuilder(const RecordLayout& layout);
+
+  // Back to the record before any value was given.
+  void Clear();
+
 
   // Upper case unless the field keeps its case; accented letters written
   // plain, then cut to the field (each noted in Changes()). A character
@@ -49,18 +59,30 @@ class RecordBuilder {
   void Flag(std::string_view key, bool set);
   void Money(std::string_view key, std::int64_t cents);
 
+  // The same, for a field of this builder's layout found once by
+  // FieldOfKind, not looked up again.
+  void Text(const LayoutField& field, std::string_view text);
+  void Number(const LayoutField& field, std::string_view digits);
+  void Number(const LayoutField& field, std::int64_t value);
+  void Flag(const LayoutField& field, bool set);
+  void Money(const LayoutField& field, std::int64_t cents);
+
+  const RecordLayout& Layout() const { return layout_; }
   const std::string& Bytes() const { return bytes_; }
   const std::vector<ChangedText>& Changes() const { return changes_; }
+  // The money fields given a value, each with the last value given.
+  const std::vector<std::pair<const LayoutField*, std::int64_t>>& Amounts() const { return amounts_; }
 
  private:
-  const LayoutField& FieldOf(std::string_view key, FieldKind kind) const;
   // Writes printable ASCII `text` into `field`, cut to it.
   void PutText(const LayoutField& field, std::string_view text);
   char* At(const LayoutField& field) { return bytes_.data() + field.start - 1; }
 
   const RecordLayout& layout_;
+  std::string blank_;
   std::string bytes_;
   std::vector<ChangedText> changes_;
+  std::vector<std::pair<const LayoutField*, std::int64_t>> amounts_;
 };
 
 // The positions of `field` in `record` (512 bytes).
