@@ -34,7 +34,7 @@ CheckedFileSet CheckFirst(const std::string& name, std::span<const std::string_v
        filing::CheckFileSet(checked.set, *checked.tax_year, checked.profile)) {
     if (finding.fileName != checked.set.employerFileName && finding.fileName != filed_file) continue;
     messages << filing::FindingText(finding) << '\n';
-    if (finding.severity == filing::Severity::Error) checked.has_errors = true;
+    if (finding.severity == filing::Severity::Error) checked.errors.push_back({finding.fileName, finding.record});
     checked.findings.push_back(std::move(finding));
   }
   return checked;
@@ -50,6 +50,13 @@ bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& 
     }
   }
   return false;
+}
+
+void PrintUnsaidNotes(const CheckedFileSet& checked, const std::vector<efile::TextNote>& notes,
+                      std::ostream& messages) {
+  for (const efile::TextNote& note : notes) {
+    if (!CheckSaid(checked.findings, note.file_name, note.record, note.full)) messages << note.message << '\n';
+  }
 }
 
 void ReplaceWholeFile(const std::string& name, std::string_view bytes) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/refusal_line.h"
+#include "efile/text_note.h"
 #include "filing/file_set.h"
 #include "filing/finding.h"
 #include "filing/profile.h"
@@ -24,7 +26,8 @@ struct CheckedFileSet {
   filing::FileSet set;
   // The findings of the employer file and of the filed records' file.
   std::vector<filing::Finding> findings;
-  bool has_errors = false;
+  // Where each error of `findings` is.
+  std::vector<ErrorPlace> errors;
 };
 
 // Reads NAME.toml (needing `keys`) and the file set, checks it and writes
@@ -37,6 +40,10 @@ CheckedFileSet CheckFirst(const std::string& name, std::span<const std::string_v
 // quotes `full`.
 bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& file_name,
                int record, const std::string& full);
+
+// Writes each note on `messages` unless the check said it already.
+void PrintUnsaidNotes(const CheckedFileSet& checked, const std::vector<efile::TextNote>& notes,
+                      std::ostream& messages);
 
 // Writes `bytes` as the whole file `name`, owner-only, through a temporary
 // file and a rename.

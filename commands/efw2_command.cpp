@@ -31,26 +31,28 @@ std::string WrittenText(const std::string& file_name, const efile::Efw2Summary& 
   return text + filing::W3TotalsText(efile::W3TotalsOf(summary));
 }
 
+constexpr std::string_view kEfw2File = "the EFW2 file";
+
 int WriteEfw2File(const Efw2Options& options) {
   CheckedFileSet checked =
       CheckFirst(options.name, filing::kEfw2ProfileKeys, FiledRecords::kEmployees, std::cerr);
-  if (!checked.has_errors && checked.set.employees.empty()) {
+  if (checked.errors.empty() && checked.set.employees.empty()) {
     std::cerr << checked.set.employeeFileName << ": no employee records, no W-2 to file\n";
-    checked.has_errors = true;
+    checked.errors.push_back({checked.set.employeeFileName, 0});
   }
-  if (checked.has_errors) {
-    std::cerr << "yearend: errors found; no EFW2 file written\n";
+  if (!checked.errors.empty()) {
+    std::cerr << RefusalLine(checked.errors, kEfw2File) << '\n';
     return kExitDataErrors;
   }
   efile::Efw2Output output = efile::WriteEfw2(checked.set, checked.profile);
-  for (const efile::TextCutNote& cut : output.cuts) {
-    if (!CheckSaid(checked.findings, cut.file_name, cut.record, cut.full)) {
-      std::cerr << cut.message << '\n';
-    }
-  }
-  for (const std::string& error : output.errors) std::cerr << error << '\n';
+  PrintUnsaidNotes(checked, output.notes, std::cerr);
   if (!output.errors.empty()) {
-    std::cerr << "yearend: errors found; no EFW2 file written\n";
+    std::vector<ErrorPlace> places;
+    for (const efile::RecordError& error : output.errors) {
+      std::cerr << error.message << '\n';
+      places.push_back({error.file_name, error.record});
+    }
+    std::cerr << RefusalLine(places, kEfw2File) << '\n';
     return kExitDataErrors;
   }
   std::string file_name = options.output.empty() ? options.name + ".efw2" : options.output;

@@ -16,15 +16,21 @@ namespace {
 int WriteIrisFiles(const std::string& name, const std::string& prefix_option) {
   CheckedFileSet checked =
       CheckFirst(name, filing::kIrisProfileKeys, FiledRecords::kContractors, std::cerr);
-  if (checked.has_errors) {
-    std::cerr << "yearend: errors found; no IRIS file written\n";
+  constexpr std::string_view kIrisFiles = "the IRIS files";
+  if (!checked.errors.empty()) {
+    std::cerr << RefusalLine(checked.errors, kIrisFiles) << '\n';
     return kExitDataErrors;
   }
   efile::IrisOutput output = efile::WriteIris(checked.set, checked.profile);
-  for (const efile::TextCutNote& cut : output.cuts) {
-    if (!CheckSaid(checked.findings, cut.file_name, cut.record, cut.full)) {
-      std::cerr << cut.message << '\n';
+  PrintUnsaidNotes(checked, output.notes, std::cerr);
+  if (!output.errors.empty()) {
+    std::vector<ErrorPlace> places;
+    for (const efile::RecordError& error : output.errors) {
+      std::cerr << error.message << '\n';
+      places.push_back({error.file_name, error.record});
     }
+    std::cerr << RefusalLine(places, kIrisFiles) << '\n';
+    return kExitDataErrors;
   }
   std::string prefix = prefix_option.empty() ? name : prefix_option;
   for (const efile::IrisFile& file : output.files) {

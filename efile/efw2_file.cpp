@@ -2,23 +2,34 @@
 
 #include <stdexcept>
 
-#include "efile/fixed_record.h"
 
 namespace efile {
 
-RecordTotals::RecordTotals(const RecordLayout& added, const RecordLayout& total) {
+RecordTotals::RecordTotals(const RecordLayout& added, const RecordLayout& total)
+    : added_fields_(added.fields.data()), total_of_field_(added.fields.size(), kNoTotal) {
   for (const LayoutField& field : total.fields) {
     if (field.kind != FieldKind::kMoney) continue;
     totals_.push_back({&field, 0});
     const LayoutField* source = added.Find(field.key);
     if (source != nullptr && source->kind == FieldKind::kMoney) {
-      sources_.emplace_back(source, totals_.size() - 1);
+      total_of_field_[static_cast<std::size_t>(source - added_fields_)] = totals_.size() - 1;
     }
   }
 }
 
+void RecordTotals::Add(const RecordBuilder& record) {
+  for (const auto& [field, cents] : record.Amounts()) {
+    std::size_t index = total_of_field_[static_cast<std::size_t>(field - added_fields_)];
+    if (index != kNoTotal) totals_[index].cents += cents;
+  }
+  ++count_;
+}
+
 void RecordTotals::Add(std::string_view record) {
-  for (const auto& [source, index] : sources_) totals_[index].cents += MoneyOf(*source, record);
+  for (std::size_t field = 0; field < total_of_field_.size(); ++field) {
+    std::size_t index = total_of_field_[field];
+    if (index != kNoTotal) totals_[index].cents += MoneyOf(added_fields_[field], record);
+  }
   ++count_;
 }
 
@@ -40,12 +51,12 @@ void Efw2FileWriter::Reserve(std::size_t employees) {
   bytes_.reserve((employees + 6) * (kEfw2RecordLength + kRecordEnd.size()));
 }
 
-void Efw2FileWriter::AddEmployee(std::string_view rw, std::string_view ro) {
-  Append(rw);
+void Efw2FileWriter::AddEmployee(const RecordBuilder& rw, const RecordBuilder* ro) {
+  Append(rw.Bytes());
   rw_totals_.Add(rw);
-  if (!ro.empty()) {
-    Append(ro);
-    ro_totals_.Add(ro);
+  if (ro != nullptr) {
+    Append(ro->Bytes());
+    ro_totals_.Add(*ro);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "efile/efw2_layout.h"
+#include "efile/fixed_record.h"
 
 namespace efile {
 
@@ -34,12 +35,19 @@ struct Efw2Summary {
 class RecordTotals {
  public:
   RecordTotals(const RecordLayout& added, const RecordLayout& total);
+  // Adds the amounts `record` was given (a builder of the added layout).
+  void Add(const RecordBuilder& record);
+  // Adds the money fields of a sound record read back.
   void Add(std::string_view record);
   const std::vector<RecordTotal>& Totals() const { return totals_; }
   std::int64_t Count() const { return count_; }
 
  private:
-  std::vector<std::pair<const LayoutField*, std::size_t>> sources_;  // added field, total index
+  const LayoutField* added_fields_;
+  // By position in the added layout: the index of the total a field adds
+  // to, or kNoTotal.
+  std::vector<std::size_t> total_of_field_;
+  static constexpr std::size_t kNoTotal = static_cast<std::size_t>(-1);
   std::vector<RecordTotal> totals_;
   std::int64_t count_ = 0;
 };
@@ -52,8 +60,8 @@ class Efw2FileWriter {
   // Room for `employees` RWs and the records around them, so that the
   // file is not copied as it grows.
   void Reserve(std::size_t employees);
-  // An RW and its RO; an empty `ro` writes none.
-  void AddEmployee(std::string_view rw, std::string_view ro);
+  // An RW and its RO (none when null).
+  void AddEmployee(const RecordBuilder& rw, const RecordBuilder* ro);
   // Appends RT, RU when any RO was written, and RF; the whole file.
   std::string Finish();
   const Efw2Summary& Summary() const { return summary_; }

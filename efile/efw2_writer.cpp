@@ -11,31 +11,40 @@ namespace {
 struct Source {
   const std::string& file_name;
   int record;
-  std::string prefix;  // "NAME.MPE record 3 (DOE, JANE): "
+  const data::EmployeeRecord* employee;  // null for the employer record
+
+  // "NAME.MPE record 3 (DOE, JANE): ", made only for a message.
+  std::string Prefix() const {
+    if (employee == nullptr) return file_name + ": ";
+    return file_name + " record " + std::to_string(record) + " (" +
+           filing::EmployeeDisplayName(*employee) + "): ";
+  }
 };
 
-TextCutNote CutNote(const Source& source, const CutText& cut) {
-  const LayoutField& field = *cut.field;
-  std::string message = source.prefix + std::string(cut.record_id) + " " +
+TextNote NoteOf(const Source& source, const ChangedText& change) {
+  const LayoutField& field = *change.field;
+  std::string message = source.Prefix() + std::string(change.record_id) + " " +
                         std::to_string(field.start) + "-" +
                         std::to_string(field.start + field.length - 1) + " " +
-                        std::string(field.title) + ": \"" + cut.full + "\" is cut to its " +
-                        std::to_string(field.length) + " characters";
-  return {source.file_name, source.record, cut.full, std::move(message)};
+                        std::string(field.title) + ": \"" + change.given + "\" is ";
+  message += change.change == ChangedText::Change::kCut
+                 ? "cut to its " + std::to_string(field.length) + " characters"
+                 : "written without its accents as \"" + change.written + "\"";
+  return {source.file_name, source.record, change.given, std::move(message)};
 }
 
-// Builds one record through `build`, noting its cut texts and turning a
-// value the file cannot hold into an error; false on an error.
-template <typename Build>
-bool Built(const Source& source, Efw2Output& output, std::string& bytes, Build build) {
-  const std::string& where = source.prefix;
+// Clears `record` and fills it through `fill`, noting its changed texts
+// and turning a value the file cannot hold into an error; false on an
+// error.
+template <typename Fill>
+bool Built(const Source& source, Efw2Output& output, RecordBuilder& record, Fill fill) {
+  record.Clear();
   try {
-    RecordBuilder record = build();
-    for (const CutText& cut : record.Cuts()) output.cuts.push_back(CutNote(source, cut));
-    bytes = record.Bytes();
+    fill(record);
+    for (const ChangedText& change : record.Changes()) output.notes.push_back(NoteOf(source, change));
     return true;
   } catch (const FieldValueError& error) {
-    output.errors.push_back(where + error.what());
+    output.errors.push_back({source.file_name, source.record, source.Prefix() + error.what()});
     return false;
   }
 }
@@ -46,40 +55,42 @@ Efw2Output WriteEfw2(const filing::FileSet& set, const filing::Profile& profile)
   Efw2Output output;
   const Efw2Layout* layout = Efw2LayoutFor(profile.taxYear);
   if (layout == nullptr || !set.employer) {
-    output.errors.push_back(layout == nullptr ? "no EFW2 layout for tax year " +
-                                                    std::to_string(profile.taxYear)
-                                              : set.employerFileName + ": no employer record");
+    output.errors.push_back(
+        layout == nullptr
+            ? RecordError{"", 0, "no EFW2 layout for tax year " + std::to_string(profile.taxYear)}
+            : RecordError{set.employerFileName, 0, set.employerFileName + ": no employer record"});
     return output;
   }
   const data::EmployerRecord& employer = *set.employer;
-  Source employer_where{set.employerFileName, 1, set.employerFileName + ": "};
-  std::string ra, re;
-  bool sound = Built(employer_where, output, re, [&] { return BuildRe(*layout, employer, profile); });
+  Source employer_source{set.employerFileName, 1, nullptr};
+  RecordBuilder ra(layout->ra), re(layout->re);
+  bool sound = Built(employer_source, output, re,
+                     [&](RecordBuilder& record) { BuildRe(record, employer, profile); });
   // The RA repeats the employer's texts in fields as long as the RE's: its
-  // cuts and faults are the RE's, said once.
+  // notes and faults are the RE's, said once.
   Efw2Output ra_output;
-  sound = Built(employer_where, ra_output, ra, [&] { return BuildRa(*layout, employer, profile); }) &&
+  sound = Built(employer_source, ra_output, ra,
+                [&](RecordBuilder& record) { BuildRa(record, employer, profile); }) &&
           sound;
   if (output.errors.empty()) output.errors = ra_output.errors;
-  Efw2FileWriter file(*layout, ra, re);
+  Efw2FileWriter file(*layout, ra.Bytes(), re.Bytes());
   file.Reserve(set.employees.size());
-  std::string rw, ro;
+  EmployeeFields fields(*layout, profile);
+  RecordBuilder rw(layout->rw), ro(layout->ro);
   for (std::size_t index = 0; index < set.employees.size(); ++index) {
     const data::EmployeeRecord& employee = set.employees[index];
-    int record = static_cast<int>(index + 1);
-    Source where{set.employeeFileName, record,
-                 set.employeeFileName + " record " + std::to_string(record) + " (" +
-                     filing::EmployeeDisplayName(employee) + "): "};
+    Source source{set.employeeFileName, static_cast<int>(index + 1), &employee};
     filing::W2Boxes w2 = filing::MapEmployee(employee, employer);
     bool employee_sound =
-        Built(where, output, rw, [&] { return BuildRw(*layout, w2, profile); });
-    ro.clear();
-    if (NeedsRo(w2)) {
-      employee_sound = Built(where, output, ro, [&] { return BuildRo(*layout, w2); }) &&
-                       employee_sound;
+        Built(source, output, rw, [&](RecordBuilder& record) { BuildRw(record, fields, w2); });
+    bool has_ro = NeedsRo(w2);
+    if (has_ro) {
+      employee_sound =
+          Built(source, output, ro, [&](RecordBuilder& record) { BuildRo(record, fields, w2); }) &&
+          employee_sound;
     }
     sound = sound && employee_sound;
-    if (sound) file.AddEmployee(rw, ro);
+    if (sound) file.AddEmployee(rw, has_ro ? &ro : nullptr);
   }
   if (!sound) return output;
   output.bytes = file.Finish();

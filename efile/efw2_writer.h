@@ -1,13 +1,14 @@
 #pragma once
 // The whole EFW2 file of a file set: bytes, what it holds, and the texts
-// cut to their fields. Pure: the caller checks the file set first and
-// writes the bytes.
+// written plain or cut to their fields. Pure: the caller checks the file
+// set first and writes the bytes.
 
 #include <string>
 #include <vector>
 
 #include "efile/efw2_file.h"
-#include "efile/text_cut_note.h"
+#include "efile/record_error.h"
+#include "efile/text_note.h"
 #include "filing/file_set.h"
 #include "filing/profile.h"
 #include "filing/totals.h"
@@ -17,10 +18,9 @@ namespace efile {
 struct Efw2Output {
   std::string bytes;  // empty when there are errors
   Efw2Summary summary;
-  std::vector<TextCutNote> cuts;
-  // "NAME.MPE record 3 (DOE, JANE): ..." one a line: values the file
-  // cannot hold.
-  std::vector<std::string> errors;
+  std::vector<TextNote> notes;  // texts folded or cut
+  // Values the file cannot hold.
+  std::vector<RecordError> errors;
 };
 
 // The file of `set` (which must hold an employer record) for the

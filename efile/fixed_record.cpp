@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "filing/plain_letters.h"
+
 namespace efile {
 
 namespace {
@@ -30,30 +32,60 @@ void PutDigits(char* at, const LayoutField& field, std::string_view digits) {
 }  // namespace
 
 RecordBuilder::RecordBuilder(const RecordLayout& layout)
-    : layout_(layout), bytes_(kEfw2RecordLength, ' ') {
-  std::copy(layout.id.begin(), layout.id.end(), bytes_.begin());
+    : layout_(layout), blank_(kEfw2RecordLength, ' ') {
+  std::copy(layout.id.begin(), layout.id.end(), blank_.begin());
   for (const LayoutField& field : layout.fields) {
-    if (field.kind == FieldKind::kMoney) std::fill_n(At(field), field.length, '0');
+    if (field.kind == FieldKind::kMoney) std::fill_n(blank_.begin() + field.start - 1, field.length, '0');
   }
+  bytes_ = blank_;
 }
 
-const LayoutField& RecordBuilder::FieldOf(std::string_view key, FieldKind kind) const {
-  const LayoutField* field = layout_.Find(key);
+void RecordBuilder::Clear() {
+  std::copy(blank_.begin(), blank_.end(), bytes_.begin());
+  changes_.clear();
+  amounts_.clear();
+}
+
+const LayoutField& FieldOfKind(const RecordLayout& layout, std::string_view key, FieldKind kind) {
+  const LayoutField* field = layout.Find(key);
   if (field == nullptr || field->kind != kind) {
-    throw FieldValueError(std::string(layout_.id) + " has no field " + std::string(key) +
+    throw FieldValueError(std::string(layout.id) + " has no field " + std::string(key) +
                           " of this kind");
   }
   return *field;
 }
 
 void RecordBuilder::Text(std::string_view key, std::string_view text) {
-  const LayoutField& field = FieldOf(key, FieldKind::kText);
-  auto outside = std::find_if(text.begin(), text.end(), [](char c) { return c < ' ' || c > '~'; });
-  if (outside != text.end()) {
-    throw FieldValueError(Where(layout_.id, field) + ": \"" + std::string(text) +
-                          "\" holds a character the SSA does not take (letters without accents, "
-                          "digits and punctuation only)");
+  Text(FieldOfKind(layout_, key, FieldKind::kText), text);
+}
+void RecordBuilder::Number(std::string_view key, std::string_view digits) {
+  Number(FieldOfKind(layout_, key, FieldKind::kNumber), digits);
+}
+void RecordBuilder::Number(std::string_view key, std::int64_t value) {
+  Number(FieldOfKind(layout_, key, FieldKind::kNumber), value);
+}
+void RecordBuilder::Flag(std::string_view key, bool set) { Flag(FieldOfKind(layout_, key, FieldKind::kNumber), set); }
+void RecordBuilder::Money(std::string_view key, std::int64_t cents) {
+  Money(FieldOfKind(layout_, key, FieldKind::kMoney), cents);
+}
+
+void RecordBuilder::Text(const LayoutField& field, std::string_view text) {
+  if (!filing::IsPlainAscii(text)) {
+    filing::PlainText plain = filing::PlainLetters(text);
+    if (!plain.refused.empty()) {
+      throw FieldValueError(Where(layout_.id, field) + ": \"" + std::string(text) + "\" holds \"" +
+                            plain.refused +
+                            "\", which the SSA does not take (letters without accents, digits and "
+                            "punctuation only)");
+    }
+    changes_.push_back({ChangedText::Change::kFolded, layout_.id, &field, std::string(text), plain.text});
+    PutText(field, plain.text);
+    return;
   }
+  PutText(field, text);
+}
+
+void RecordBuilder::PutText(const LayoutField& field, std::string_view text) {
   auto width = static_cast<std::size_t>(field.length);
   std::string_view kept = text.substr(0, std::min(width, text.size()));
   char* at = At(field);
@@ -65,11 +97,12 @@ void RecordBuilder::Text(std::string_view key, std::string_view text) {
   }
   // Blanks past the field are no loss.
   std::string_view rest = text.substr(kept.size());
-  if (!AllBlank(rest)) cuts_.push_back({layout_.id, &field, std::string(text)});
+  if (!AllBlank(rest)) {
+    changes_.push_back({ChangedText::Change::kCut, layout_.id, &field, std::string(text), {}});
+  }
 }
 
-void RecordBuilder::Number(std::string_view key, std::string_view digits) {
-  const LayoutField& field = FieldOf(key, FieldKind::kNumber);
+void RecordBuilder::Number(const LayoutField& field, std::string_view digits) {
   if (!AllDigits(digits) || digits.size() > static_cast<std::size_t>(field.length)) {
     throw FieldValueError(Where(layout_.id, field) + ": \"" + std::string(digits) +
                           "\" is not a number of at most " + std::to_string(field.length) +
@@ -83,16 +116,15 @@ void RecordBuilder::Number(std::string_view key, std::string_view digits) {
   }
 }
 
-void RecordBuilder::Number(std::string_view key, std::int64_t value) {
+void RecordBuilder::Number(const LayoutField& field, std::int64_t value) {
   char digits[24];
   auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  Number(key, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  Number(field, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-void RecordBuilder::Flag(std::string_view key, bool set) { Number(key, set ? "1" : "0"); }
+void RecordBuilder::Flag(const LayoutField& field, bool set) { Number(field, set ? "1" : "0"); }
 
-void RecordBuilder::Money(std::string_view key, std::int64_t cents) {
-  const LayoutField& field = FieldOf(key, FieldKind::kMoney);
+void RecordBuilder::Money(const LayoutField& field, std::int64_t cents) {
   char digits[24];
   auto end = std::to_chars(digits, digits + sizeof digits, cents).ptr;
   auto size = static_cast<std::size_t>(end - digits);
@@ -101,6 +133,12 @@ void RecordBuilder::Money(std::string_view key, std::int64_t cents) {
                           " cents does not fit " + std::to_string(field.length) + " digits");
   }
   PutDigits(At(field), field, std::string_view(digits, size));
+  auto given = std::find_if(amounts_.begin(), amounts_.end(), [&](const auto& amount) { return amount.first == &field; });
+  if (given == amounts_.end()) {
+    amounts_.emplace_back(&field, cents);
+  } else {
+    given->second = cents;
+  }
 }
 
 std::string_view FieldBytes(const LayoutField& field, std::string_view record) {

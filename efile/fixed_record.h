@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "efile/efw2_layout.h"
@@ -21,21 +22,35 @@ class FieldValueError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A text longer than its field, written cut.
-struct CutText {
+// A text written other than given: its accented letters written as plain
+// letters (`written` is then the plain text), or cut to its field.
+struct ChangedText {
+  enum class Change { kFolded, kCut };
+  Change change;
   std::string_view record_id;
   const LayoutField* field;
-  std::string full;
+  std::string given;
+  std::string written;
 };
 
+// The field of `layout` with `key` and `kind`; a key the layout lacks, or
+// a field of another kind, is a FieldValueError.
+const LayoutField& FieldOfKind(const RecordLayout& layout, std::string_view key, FieldKind kind);
+
 // Builds one record: every position blank, the identifier in 1-2 and every
-// money field zeros until a value is given.
+// money field zeros until a value is given. One builder serves for many
+// records of its layout, cleared between them.
 class RecordBuilder {
  public:
   explicit RecordBuilder(const RecordLayout& layout);
 
-  // Upper case unless the field keeps its case; cut to the field (noted
-  // in Cuts()). Printable ASCII only: any other character is refused.
+  // Back to the record before any value was given.
+  void Clear();
+
+
+  // Upper case unless the field keeps its case; accented letters written
+  // plain, then cut to the field (each noted in Changes()). A character
+  // without a plain form is refused.
   void Text(std::string_view key, std::string_view text);
   // Digits, right-justified and zero-filled; empty leaves the field blank.
   void Number(std::string_view key, std::string_view digits);
@@ -44,16 +59,30 @@ class RecordBuilder {
   void Flag(std::string_view key, bool set);
   void Money(std::string_view key, std::int64_t cents);
 
+  // The same, for a field of this builder's layout found once by
+  // FieldOfKind, not looked up again.
+  void Text(const LayoutField& field, std::string_view text);
+  void Number(const LayoutField& field, std::string_view digits);
+  void Number(const LayoutField& field, std::int64_t value);
+  void Flag(const LayoutField& field, bool set);
+  void Money(const LayoutField& field, std::int64_t cents);
+
+  const RecordLayout& Layout() const { return layout_; }
   const std::string& Bytes() const { return bytes_; }
-  const std::vector<CutText>& Cuts() const { return cuts_; }
+  const std::vector<ChangedText>& Changes() const { return changes_; }
+  // The money fields given a value, each with the last value given.
+  const std::vector<std::pair<const LayoutField*, std::int64_t>>& Amounts() const { return amounts_; }
 
  private:
-  const LayoutField& FieldOf(std::string_view key, FieldKind kind) const;
+  // Writes printable ASCII `text` into `field`, cut to it.
+  void PutText(const LayoutField& field, std::string_view text);
   char* At(const LayoutField& field) { return bytes_.data() + field.start - 1; }
 
   const RecordLayout& layout_;
+  std::string blank_;
   std::string bytes_;
-  std::vector<CutText> cuts_;
+  std::vector<ChangedText> changes_;
+  std::vector<std::pair<const LayoutField*, std::int64_t>> amounts_;
 };
 
 // The positions of `field` in `record` (512 bytes).

@@ -4,6 +4,7 @@
 
 #include "filing/forms_1099.h"
 #include "filing/money.h"
+#include "filing/plain_letters.h"
 #include "filing/record_text.h"
 #include "filing/tin.h"
 
@@ -32,31 +33,42 @@ std::string Cleaned(std::string_view text) {
   return cleaned;
 }
 
-// Where the texts of a row come from, to note their cuts.
+// Where the texts of a row come from, to note what is changed in them.
 struct RowSource {
   const std::string& file_name;
   int record;
   std::string prefix;  // "NAME.CTR record 2 (JOHN SMITH): "
-  std::vector<TextCutNote>& cuts;
+  IrisOutput& output;
 };
 
-// `text` cleaned and cut to `length` characters, the cut noted.
+// `text` with its accented letters written plain (noted); a character
+// without a plain form is an error and leaves the value empty.
+std::string Plain(const RowSource& source, std::string_view column, std::string_view text) {
+  if (filing::IsPlainAscii(text)) return std::string(text);
+  filing::PlainText plain = filing::PlainLetters(text);
+  std::string where = source.prefix + "IRIS " + std::string(column) + ": \"" + std::string(text) + "\"";
+  if (!plain.refused.empty()) {
+    source.output.errors.push_back({source.file_name, source.record, where + " holds \"" + plain.refused +
+                                   "\", which the IRS does not take (letters without accents, "
+                                   "digits and punctuation only)"});
+    return {};
+  }
+  source.output.notes.push_back({source.file_name, source.record, std::string(text),
+                                 where + " is written without its accents as \"" + plain.text + "\""});
+  return plain.text;
+}
+
+// `text` written plain, cleaned and cut to `length` characters, the cut
+// noted.
 std::string Fitted(const RowSource& source, std::string_view column, std::string_view text,
                    std::size_t length) {
-  std::string cleaned = Cleaned(text);
-  if (filing::CharacterCount(cleaned) <= length) return cleaned;
-  std::string cut;
-  std::size_t characters = 0;
-  for (char c : cleaned) {
-    bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    if (starts && characters++ == length) break;
-    cut += c;
-  }
-  source.cuts.push_back({source.file_name, source.record, std::string(text),
-                         source.prefix + "IRIS " + std::string(column) + ": \"" +
-                             std::string(text) + "\" is cut to its " + std::to_string(length) +
-                             " characters"});
-  return cut;
+  std::string plain = Plain(source, column, text);
+  std::string cleaned = Cleaned(plain);
+  if (cleaned.size() <= length) return cleaned;
+  source.output.notes.push_back({source.file_name, source.record, plain,
+                                 source.prefix + "IRIS " + std::string(column) + ": \"" + plain +
+                                     "\" is cut to its " + std::to_string(length) + " characters"});
+  return cleaned.substr(0, length);
 }
 
 std::string Amount(filing::Cents cents) { return cents == 0 ? "" : filing::CentsText(cents); }
@@ -82,9 +94,10 @@ void PutPayer(RowValues& row, const data::EmployerRecord& employer, const filing
                                   RecordText(employer.EmployerAddress2), kAddressLength);
   row["payer_city"] = Fitted(source, "Payer City/Town", RecordText(employer.EmployerCity),
                              kAddressLength);
-  row["payer_state"] = RecordText(employer.EmployerState);
-  row["payer_zip"] = RecordText(employer.EmployerZip) + RecordText(employer.EmployerZipExt);
-  row["payer_phone"] = profile.employer.phone;
+  row["payer_state"] = Plain(source, "Payer State/Province/Territory", RecordText(employer.EmployerState));
+  row["payer_zip"] = Plain(source, "Payer ZIP/Postal Code",
+                           RecordText(employer.EmployerZip) + RecordText(employer.EmployerZipExt));
+  row["payer_phone"] = Plain(source, "Payer Phone", profile.employer.phone);
 }
 
 std::string_view TinType(filing::TinKind kind) {
@@ -100,7 +113,7 @@ std::string_view TinType(filing::TinKind kind) {
 
 void PutRecipient(RowValues& row, const filing::Recipient1099& recipient, const RowSource& source) {
   row["recipient_tin_type"] = TinType(recipient.tinKind);
-  row["recipient_tin"] = recipient.tin;
+  row["recipient_tin"] = Plain(source, "Recipient Taxpayer ID Number", recipient.tin);
   row["recipient_name_type"] = recipient.individual ? "I" : "B";
   if (recipient.individual) {
     row["recipient_first_name"] =
@@ -115,29 +128,44 @@ void PutRecipient(RowValues& row, const filing::Recipient1099& recipient, const 
   row["recipient_address_1"] =
       Fitted(source, "Recipient Address Line 1", recipient.street, kAddressLength);
   row["recipient_city"] = Fitted(source, "Recipient City/Town", recipient.city, kAddressLength);
-  row["recipient_state"] = recipient.state;
-  row["recipient_zip"] = recipient.zip;
+  row["recipient_state"] = Plain(source, "Recipient State/Province/Territory", recipient.state);
+  row["recipient_zip"] = Plain(source, "Recipient ZIP/Postal Code", recipient.zip);
   row["second_tin_notice"] = "N";
   row["cfsf"] = "N";
 }
 
-void PutState(RowValues& row, filing::Cents tax, const std::string& state,
-              const std::string& number) {
-  if (tax == 0) return;
-  row["state_1"] = state;
-  row["state_1_tax"] = Amount(tax);
-  row["state_1_number"] = number;
-}
+// The payer's state and state number as State 1 shows them: made, and
+// their texts noted, once, when the first form with state tax needs them.
+class PayerState {
+ public:
+  explicit PayerState(const RowSource& payer) : payer_(payer) {}
+  void Put(RowValues& row, filing::Cents tax, const std::string& state, const std::string& number) {
+    if (tax == 0) return;
+    if (!made_) {
+      state_ = Plain(payer_, "State 1", state);
+      number_ = Plain(payer_, "State 1 - State/Payer state number", number);
+      made_ = true;
+    }
+    row["state_1"] = state_;
+    row["state_1_tax"] = Amount(tax);
+    row["state_1_number"] = number_;
+  }
 
-void PutNec(RowValues& row, const filing::Form1099Nec& nec) {
+ private:
+  const RowSource& payer_;
+  bool made_ = false;
+  std::string state_, number_;
+};
+
+void PutNec(RowValues& row, const filing::Form1099Nec& nec, PayerState& payer) {
   row["form_type"] = "1099-NEC";
   row["box_1"] = Amount(nec.box1NonemployeeCompensation);
   row["box_2"] = YesNo(nec.box2DirectSales);
   row["box_4"] = Amount(nec.box4FederalIncomeTax);
-  PutState(row, nec.box5StateTax, nec.box6State, nec.box6PayerStateNumber);
+  payer.Put(row, nec.box5StateTax, nec.box6State, nec.box6PayerStateNumber);
 }
 
-void PutMisc(RowValues& row, const filing::Form1099Misc& misc) {
+void PutMisc(RowValues& row, const filing::Form1099Misc& misc, PayerState& payer) {
   row["form_type"] = "1099-MISC";
   row["fatca"] = "N";
   row["box_1"] = Amount(misc.box1Rents);
@@ -149,7 +177,7 @@ void PutMisc(RowValues& row, const filing::Form1099Misc& misc) {
   row["box_7"] = YesNo(misc.box7DirectSales);
   row["box_8"] = Amount(misc.box8SubstitutePayments);
   row["box_9"] = Amount(misc.box9CropInsurance);
-  PutState(row, misc.box16StateTax, misc.box17State, misc.box17PayerStateNumber);
+  payer.Put(row, misc.box16StateTax, misc.box17State, misc.box17PayerStateNumber);
 }
 
 std::string RowOf(std::span<const IrisColumn> columns, const RowValues& values) {
@@ -200,6 +228,12 @@ IrisOutput WriteIris(const filing::FileSet& set, const filing::Profile& profile)
   if (!set.employer) return output;
   std::span<const IrisColumn> nec_columns = IrisColumnsFor(IrisForm::kNec, profile.taxYear);
   std::span<const IrisColumn> misc_columns = IrisColumnsFor(IrisForm::kMisc, profile.taxYear);
+  // The payer is the same on every form: its texts are noted once, as the
+  // employer record's.
+  RowSource payer{set.employerFileName, 1, set.employerFileName + ": ", output};
+  RowValues payer_values{{"tax_year", std::to_string(profile.taxYear)}};
+  PutPayer(payer_values, *set.employer, profile, payer);
+  PayerState payer_state(payer);
   std::vector<std::string> nec_rows, misc_rows;
   for (std::size_t index = 0; index < set.contractors.size(); ++index) {
     const data::ContractorRecord& contractor = set.contractors[index];
@@ -208,21 +242,21 @@ IrisOutput WriteIris(const filing::FileSet& set, const filing::Profile& profile)
     RowSource source{set.contractorFileName, record,
                      set.contractorFileName + " record " + std::to_string(record) + " (" +
                          forms.recipient.name + "): ",
-                     output.cuts};
-    RowValues parties{{"tax_year", std::to_string(profile.taxYear)}};
-    PutPayer(parties, *set.employer, profile, source);
+                     output};
+    RowValues parties = payer_values;
     PutRecipient(parties, forms.recipient, source);
     if (forms.nec) {
       RowValues row = parties;
-      PutNec(row, *forms.nec);
+      PutNec(row, *forms.nec, payer_state);
       nec_rows.push_back(RowOf(nec_columns, row));
     }
     if (forms.misc) {
       RowValues row = parties;
-      PutMisc(row, *forms.misc);
+      PutMisc(row, *forms.misc, payer_state);
       misc_rows.push_back(RowOf(misc_columns, row));
     }
   }
+  if (!output.errors.empty()) return output;
   AddFiles(output, IrisForm::kNec, nec_columns, nec_rows);
   AddFiles(output, IrisForm::kMisc, misc_columns, misc_rows);
   return output;

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "efile/iris_columns.h"
-#include "efile/text_cut_note.h"
+#include "efile/record_error.h"
+#include "efile/text_note.h"
 #include "filing/file_set.h"
 #include "filing/profile.h"
 
@@ -24,7 +25,9 @@ struct IrisFile {
 
 struct IrisOutput {
   std::vector<IrisFile> files;  // NEC files first; none for a form without forms
-  std::vector<TextCutNote> cuts;
+  std::vector<TextNote> notes;  // texts folded or cut
+  // Texts the IRS does not take; when there are any, no files.
+  std::vector<RecordError> errors;
 };
 
 // The files of `set` (which must hold an employer record) for the

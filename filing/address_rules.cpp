@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "filing/plain_letters.h"
 #include "filing/record_text.h"
 
 namespace filing {
@@ -33,6 +34,21 @@ void CheckStateAndZip(RecordFindings& findings, const std::string& box, const st
   }
   if (!zip.empty() && !IsDigits(zip, 5)) findings.Error(box, "ZIP code " + zip + " is not five digits");
   if (!zipExt.empty() && !IsDigits(zipExt, 4)) findings.Error(box, "ZIP extension " + zipExt + " is not four digits");
+}
+
+std::string CheckPlainLetters(RecordFindings& findings, const std::string& box, const std::string& what,
+                              const std::string& text, const char* filings) {
+  if (IsPlainAscii(text)) return text;
+  PlainText plain = PlainLetters(text);
+  std::string taken = std::string("not taken in ") + filings;
+  if (!plain.refused.empty()) {
+    findings.Error(box, what + " \"" + text + "\" holds \"" + plain.refused + "\", " + taken,
+                   "letters without accents, digits and punctuation");
+  } else if (plain.folded) {
+    findings.Warning(box, what + " \"" + text + "\" has accented letters, " + taken,
+                     "filed as \"" + plain.text + "\"");
+  }
+  return plain.text;
 }
 
 void CheckFieldLength(RecordFindings& findings, const std::string& box, const std::string& what,

@@ -22,6 +22,13 @@ inline constexpr std::size_t kIrisPersonalNameLength = 20;
 void CheckStateAndZip(RecordFindings& findings, const std::string& box, const std::string& state,
                       const std::string& zip, const std::string& zipExt);
 
+// `text` as the electronic filings named by `filings` ("EFW2", "EFW2 or
+// IRIS") write it: a warning when accented letters are written plain, an
+// error naming each character that no filing takes. Returns the text as
+// filed, for the length rule.
+std::string CheckPlainLetters(RecordFindings& findings, const std::string& box, const std::string& what,
+                              const std::string& text, const char* filings);
+
 // A warning when `text` is longer than `length` characters: it will be cut.
 void CheckFieldLength(RecordFindings& findings, const std::string& box, const std::string& what,
                       const std::string& text, std::size_t length, const char* filing);

@@ -32,13 +32,18 @@ void CheckRecipientName(RecordFindings& findings, const Recipient1099& recipient
     findings.Error("", "recipient's name missing");
     return;
   }
-  if (!recipient.individual) return;
+  if (!recipient.individual) {
+    CheckPlainLetters(findings, "", "name", recipient.name, "IRIS");
+    return;
+  }
   if (recipient.firstName.empty()) {
     findings.Warning("", "individual's name \"" + recipient.name + "\" has no blank: filed as a last name alone",
                      "first and last name");
   }
-  CheckFieldLength(findings, "", "first name", recipient.firstName, kIrisPersonalNameLength, "IRIS");
-  CheckFieldLength(findings, "", "last name", recipient.lastName, kIrisPersonalNameLength, "IRIS");
+  std::string first = CheckPlainLetters(findings, "", "first name", recipient.firstName, "IRIS");
+  std::string last = CheckPlainLetters(findings, "", "last name", recipient.lastName, "IRIS");
+  CheckFieldLength(findings, "", "first name", first, kIrisPersonalNameLength, "IRIS");
+  CheckFieldLength(findings, "", "last name", last, kIrisPersonalNameLength, "IRIS");
 }
 
 void CheckAmounts(RecordFindings& findings, const data::ContractorRecord& c, bool hasNec) {
@@ -106,6 +111,8 @@ std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, i
   CheckRecipientName(findings, forms.recipient);
   const Recipient1099& r = forms.recipient;
   CheckStateAndZip(findings, "", r.state, r.zip, "");
+  CheckPlainLetters(findings, "", "street", r.street, "IRIS");
+  CheckPlainLetters(findings, "", "city", r.city, "IRIS");
   CheckAmounts(findings, contractor, forms.nec.has_value());
   CheckThresholds(findings, forms, taxYear);
   Cents stateTax = ToCents(contractor.StateIncomeTaxWithheld);

@@ -58,7 +58,12 @@ void CheckIdentity(RecordFindings& findings, const W2Boxes& w2) {
   if (!w2.box15State.empty() && !IsStateCode(w2.box15State)) {
     findings.Error("15", "state " + w2.box15State + " is not a US postal abbreviation", "e.g. IL");
   }
-  CheckFieldLength(findings, "f", "street", w2.street, kEfw2AddressLength, "EFW2");
+  CheckPlainLetters(findings, "e", "first name", w2.firstName, "EFW2");
+  CheckPlainLetters(findings, "e", "middle initial", w2.middleInitial, "EFW2");
+  CheckPlainLetters(findings, "e", "last name", w2.lastName, "EFW2");
+  std::string street = CheckPlainLetters(findings, "f", "street", w2.street, "EFW2");
+  CheckPlainLetters(findings, "f", "city", w2.city, "EFW2");
+  CheckFieldLength(findings, "f", "street", street, kEfw2AddressLength, "EFW2");
 }
 
 void CheckSocialSecurityAndMedicare(RecordFindings& findings, const W2Boxes& w2, const TaxYear& year) {

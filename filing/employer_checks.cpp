@@ -28,8 +28,13 @@ std::vector<Finding> CheckEmployer(const data::EmployerRecord& employer, const s
   if (state.empty()) findings.Error("c", "employer state missing");
   if (zip.empty()) findings.Error("c", "employer ZIP code missing");
   CheckStateAndZip(findings, "c", state, zip, RecordText(employer.EmployerZipExt));
-  CheckFieldLength(findings, "c", "address line 1", address1, kEfw2AddressLength, "EFW2");
-  CheckFieldLength(findings, "c", "address line 2", address2, kEfw2AddressLength, "EFW2");
+  const char* filings = "EFW2 or IRIS";
+  CheckPlainLetters(findings, "c", "employer name", name, filings);
+  std::string filed1 = CheckPlainLetters(findings, "c", "address line 1", address1, filings);
+  std::string filed2 = CheckPlainLetters(findings, "c", "address line 2", address2, filings);
+  CheckPlainLetters(findings, "c", "city", city, filings);
+  CheckFieldLength(findings, "c", "address line 1", filed1, kEfw2AddressLength, "EFW2");
+  CheckFieldLength(findings, "c", "address line 2", filed2, kEfw2AddressLength, "EFW2");
   return out;
 }
 

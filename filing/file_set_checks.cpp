@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "filing/address_rules.h"
 #include "filing/checks.h"
+#include "filing/record_text.h"
 
 namespace filing {
 
@@ -33,13 +37,26 @@ void Append(std::vector<Finding>& out, Found&& found) {
   for (Finding& finding : found) out.push_back(std::move(finding));
 }
 
+// The employer's state number goes to the IRIS files only with a
+// contractor's state tax: then its characters must be ones IRIS takes.
+void CheckPayerStateNumber(std::vector<Finding>& out, const FileSet& set) {
+  bool filed = std::any_of(set.contractors.begin(), set.contractors.end(),
+                           [](const data::ContractorRecord& c) { return ToCents(c.StateIncomeTaxWithheld) != 0; });
+  if (!filed) return;
+  RecordFindings findings(out, set.employerFileName, 1, RecordText(set.employer->EmployerName));
+  CheckPlainLetters(findings, "", "state number", RecordText(set.employer->EmployerStateId), "IRIS");
+}
+
 }  // namespace
 
 std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, const Profile& profile) {
   (void)profile;  // no rule depends on it yet
   std::vector<Finding> out;
   for (const FileDamage& damage : set.damage) AddDamage(out, set, damage);
-  if (set.employer) Append(out, CheckEmployer(*set.employer, set.employerFileName));
+  if (set.employer) {
+    Append(out, CheckEmployer(*set.employer, set.employerFileName));
+    CheckPayerStateNumber(out, set);
+  }
   int record = 0;
   for (const data::EmployeeRecord& employee : set.employees) {
     Append(out, CheckEmployee(employee, ++record, set.employeeFileName, taxYear));

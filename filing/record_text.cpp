@@ -1,5 +1,7 @@
 #include "filing/record_text.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 
 namespace filing {
@@ -23,12 +25,19 @@ void AppendUtf8(std::string& out, char32_t glyph) {
 }  // namespace
 
 std::string TextFromBytes(std::string_view bytes) {
+  // A blank is the same byte in both, and no other byte becomes one: the
+  // blanks go before the conversion.
+  auto first = bytes.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  bytes = bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
+  // Printable ASCII is the same in code page 437 and UTF-8.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte >= ' ' && byte <= '~'; })) {
+    return std::string(bytes);
+  }
   std::string text;
-  text.reserve(bytes.size());
+  text.reserve(bytes.size() * 3);
   for (char byte : bytes) AppendUtf8(text, platform::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
-  auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  return text;
 }
 
 std::size_t CharacterCount(std::string_view utf8) {

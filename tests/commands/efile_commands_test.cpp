@@ -132,6 +132,43 @@ TEST(EfileCommands, RefuseWhatTheCheckFindsAndWriteNothing) {
   EXPECT_EQ(Yearend("efw2 ACME").exitCode, 0);
 }
 
+// The check and the EFW2 file agree: an accented letter is written plain
+// with one warning, a character without a plain form stops both.
+TEST(Efw2Command, AccentedLettersFiledPlainAndBoxDrawingRefusedAsTheCheckSays) {
+  testing_support::TempDir dir;
+  WriteProfile();
+  std::vector<data::EmployeeRecord> employees = Employees();
+  employees[1].LastName.Assign("PE\xA5" "A");
+  testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), employees, {});
+  const std::string kWarning =
+      "ACME.MPE record 2 (PE\xC3\x91" "A, MARIA): box e last name \"PE\xC3\x91" "A\" has accented letters, "
+      "not taken in EFW2 (filed as \"PENA\")\n";
+  CommandRun check = Yearend("check ACME");
+  EXPECT_EQ(check.exitCode, 0) << check.err;
+  EXPECT_NE(check.err.find(kWarning), std::string::npos) << check.err;
+  CommandRun filed = Yearend("efw2 ACME");
+  ASSERT_EQ(filed.exitCode, 0) << filed.err;
+  EXPECT_NE(filed.err.find(kWarning), std::string::npos) << filed.err;
+  EXPECT_EQ(filed.err.find("written without its accents"), std::string::npos) << "said twice: " << filed.err;
+  EXPECT_EQ(Shell("tr -d \"\\r\" < ACME.efw2 | grep ^RW | cut -c42-61").out,
+            "DOE                 \nPENA                \n");
+
+  employees[1].LastName.Assign("PE\xCD" "A");  // a double horizontal line
+  testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), employees, {});
+  std::filesystem::remove("ACME.efw2");
+  const std::string kError = "ACME.MPE record 2 (PE\xE2\x95\x90" "A, MARIA): box e last name \"PE\xE2\x95\x90" "A\" holds";
+  check = Yearend("check ACME");
+  EXPECT_EQ(check.exitCode, 1);
+  EXPECT_NE(check.err.find(kError), std::string::npos) << check.err;
+  CommandRun refused = Yearend("efw2 ACME");
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find(kError), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("yearend: 1 error (ACME.MPE record 2) stops the EFW2 file; nothing written\n"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(std::filesystem::exists("ACME.efw2"));
+}
+
 TEST(IrisCommand, SplitsAtOneHundredFormsInTheTemplatesColumns) {
   testing_support::TempDir dir;
   WriteProfile();

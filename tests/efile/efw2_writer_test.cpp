@@ -245,25 +245,43 @@ TEST(Efw2Writer, TheReaderTakesEveryFileTheWriterProduces) {
   }
 }
 
-TEST(Efw2Writer, CutTextsAreNotedAndForeignCharactersRefused) {
+TEST(Efw2Writer, CutAndAccentedTextsAreNotedOtherCharactersRefused) {
   Efw2Output output = WriteEfw2(efile_testing::FileSet(), efile_testing::Profile(2026));
-  ASSERT_EQ(output.cuts.size(), 1u);
-  EXPECT_EQ(output.cuts[0].file_name, "ACME.MPE");
-  EXPECT_EQ(output.cuts[0].record, 2);
-  EXPECT_EQ(output.cuts[0].full, "4500 NORTH LAKE SHORE DRIVE");
-  EXPECT_EQ(output.cuts[0].message,
+  ASSERT_EQ(output.notes.size(), 1u);
+  EXPECT_EQ(output.notes[0].file_name, "ACME.MPE");
+  EXPECT_EQ(output.notes[0].record, 2);
+  EXPECT_EQ(output.notes[0].full, "4500 NORTH LAKE SHORE DRIVE");
+  EXPECT_EQ(output.notes[0].message,
             "ACME.MPE record 2 (Lopez, maria): RW 88-109 Delivery Address: \"4500 NORTH LAKE "
             "SHORE DRIVE\" is cut to its 22 characters");
 
+  // An accented letter is written plain and noted; box drawing is refused.
   std::vector<data::EmployeeRecord> employees = efile_testing::Employees();
-  employees[2].LastName.Assign("MU\x84LLER");  // CP437 a-umlaut
+  employees[2].LastName.Assign("M\x9ALLER");  // CP437 U-umlaut
+  Efw2Output folded = WriteEfw2(filing::FileSetOf("ACME", efile_testing::Employer(), employees, {}),
+                                efile_testing::Profile(2026));
+  ASSERT_TRUE(folded.errors.empty());
+  ASSERT_EQ(folded.notes.size(), 2u);
+  EXPECT_EQ(folded.notes[1].full, "M\xC3\x9CLLER");
+  EXPECT_EQ(folded.notes[1].message,
+            "ACME.MPE record 3 (M\xC3\x9CLLER, SAM): RW 42-61 Last Name: \"M\xC3\x9CLLER\" is "
+            "written without its accents as \"MULLER\"");
+  EXPECT_EQ(RecordOf(folded.bytes, 5).substr(41, 20), "MULLER              ");
+
+  employees[2].LastName.Assign("MU\xCDLLER");  // CP437 double horizontal line
   Efw2Output refused =
       WriteEfw2(filing::FileSetOf("ACME", efile_testing::Employer(), employees, {}),
                 efile_testing::Profile(2026));
   EXPECT_TRUE(refused.bytes.empty());
   ASSERT_EQ(refused.errors.size(), 1u);
-  EXPECT_EQ(refused.errors[0].rfind("ACME.MPE record 3 (MU\xC3\xA4LLER, SAM): RW 42-61 Last Name", 0), 0u)
-      << refused.errors[0];
+  EXPECT_EQ(refused.errors[0].file_name, "ACME.MPE");
+  EXPECT_EQ(refused.errors[0].record, 3);
+  EXPECT_EQ(refused.errors[0].message.rfind(
+                "ACME.MPE record 3 (MU\xE2\x95\x90LLER, SAM): RW 42-61 Last Name: "
+                "\"MU\xE2\x95\x90LLER\" holds \"\xE2\x95\x90\"",
+                0),
+            0u)
+      << refused.errors[0].message;
 }
 
 }  // namespace

@@ -62,6 +62,12 @@ TEST(Checks, EachEmployerRuleOnce) {
       {[](auto& r) { r.EmployerAddress1.Assign("1234 NORTH MAIN STREET WEST"); },
        "W ACME.MPR record 1 (ACME TOOLS INC): box c address line 1 \"1234 NORTH MAIN STREET WEST\" is longer than "
        "the 22 characters of its EFW2 field (cut to \"1234 NORTH MAIN STREET\")"},
+      {[](auto& r) { r.EmployerCity.Assign("CA\xA4ON CITY"); },
+       "W ACME.MPR record 1 (ACME TOOLS INC): box c city \"CA\xC3\xB1ON CITY\" has accented letters, not taken in "
+       "EFW2 or IRIS (filed as \"CANON CITY\")"},
+      {[](auto& r) { r.EmployerAddress2.Assign("SUITE \xB3 4"); },
+       "E ACME.MPR record 1 (ACME TOOLS INC): box c address line 2 \"SUITE \xE2\x94\x82 4\" holds \"\xE2\x94\x82\", "
+       "not taken in EFW2 or IRIS (letters without accents, digits and punctuation)"},
   };
   for (const auto& c : kCases) {
     data::EmployerRecord r = testing_support::SampleEmployer();
@@ -88,6 +94,11 @@ TEST(Checks, EachEmployeeRuleOnce) {
       {[](auto& r) { r.Street.Assign("4321 SOUTH WASHINGTON AVE"); },
        "W box f street \"4321 SOUTH WASHINGTON AVE\" is longer than the 22 characters of its EFW2 field (cut to "
        "\"4321 SOUTH WASHINGTON \")"},
+      {[](auto& r) { r.City.Assign("ESPA\xA5OLA"); },
+       "W box f city \"ESPA\xC3\x91OLA\" has accented letters, not taken in EFW2 (filed as \"ESPANOLA\")"},
+      {[](auto& r) { r.Street.Assign("12 \x9B ST"); },
+       "E box f street \"12 \xC2\xA2 ST\" holds \"\xC2\xA2\", not taken in EFW2 (letters without accents, digits "
+       "and punctuation)"},
       {[](auto& r) { r.LocalWages = Amount(-500); }, "E box 18 local wages -500.00 is negative (0.00 or more)"},
       {[](auto& r) { r.StateWages = Amount(1e9); },
        "E box 16 state wages 1000000000.00 does not fit an EFW2 amount (at most 999999999.99)"},
@@ -155,6 +166,11 @@ TEST(Checks, EachContractorRuleOnce) {
        "W box NEC 1 1099-NEC below the 2026 threshold: nonemployee compensation 1999.99 (2000.00 or more)"},
       {[](auto& r) { r.NonemployeeCompensation = Amount(0); r.StateIncomeTaxWithheld = Amount(5); },
        "W state income tax 5.00 withheld, but no payment to put on a 1099"},
+      {[](auto& r) { r.ContractorCity.Assign("D\x82" "CATUR"); },
+       "W city \"D\xC3\xA9" "CATUR\" has accented letters, not taken in IRIS (filed as \"DECATUR\")"},
+      {[](auto& r) { r.ContractorStreet.Assign("5 OAK \xDB"); },
+       "E street \"5 OAK \xE2\x96\x88\" holds \"\xE2\x96\x88\", not taken in IRIS (letters without accents, "
+       "digits and punctuation)"},
   };
   for (const auto& c : kCases) {
     data::ContractorRecord r = testing_support::SampleContractor();
@@ -173,6 +189,16 @@ TEST(Checks, EachContractorRuleOnce) {
             std::vector<std::string>{"W ACME.CTR record 1 (JOHN BARTHOLOMEW MAXIMILIAN Q): first name \"JOHN "
                                      "BARTHOLOMEW MAXIMILIAN\" is longer than the 20 characters of its IRIS field "
                                      "(cut to \"JOHN BARTHOLOMEW MAX\")"});
+  // The length rule measures the name as filed: \xE1 (sharp s) is written "SS".
+  data::ContractorRecord sharp = testing_support::SampleContractor();
+  sharp.ContractorName.Assign("JOHN STRA\xE1" "ENMEISTERBAUERS");
+  const std::string kSharpWho = "W ACME.CTR record 1 (JOHN STRA\xC3\x9F" "ENMEISTERBAUERS): last name ";
+  EXPECT_EQ(Texts(filing::CheckContractor(sharp, 1, "ACME.CTR", Year2026())),
+            (std::vector<std::string>{
+                kSharpWho + "\"STRA\xC3\x9F" "ENMEISTERBAUERS\" has accented letters, not taken in IRIS (filed as "
+                            "\"STRASSENMEISTERBAUERS\")",
+                kSharpWho + "\"STRASSENMEISTERBAUERS\" is longer than the 20 characters of its IRIS field (cut to "
+                            "\"STRASSENMEISTERBAUER\")"}));
   data::ContractorRecord nothing = testing_support::SampleContractor();
   nothing.NonemployeeCompensation = Amount(0);
   nothing.ContractorName.Clear();

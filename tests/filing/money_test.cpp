@@ -33,6 +33,8 @@ TEST(Money, AgreesWithThePrintedAmountText) {
   for (int i = 0; i < 200000; ++i) {
     double value = std::pow(10.0, magnitude(random) - 3) * (i % 3 == 0 ? -1 : 1);
     if (i % 5 == 0) value = std::round(value * 1000) / 1000;  // ties at the half cent
+    // Near a whole cent, on either side, as most amounts are.
+    if (i % 5 == 1) value = std::round(value * 100) / 100 + (i % 4 == 1 ? 4.9e-4 : i % 4 == 3 ? -4.9e-4 : 0);
     data::Real6 amount = R(value);
     if (std::fabs(amount.ToDouble()) >= 1e9) continue;  // past 11 printed digits
     Cents cents = ToCents(amount);

@@ -1,0 +1,104 @@
+#include "filing/plain_letters.h"
+
+#include <algorithm>
+#include <array>
+
+namespace filing {
+
+namespace {
+
+// The plain forms of the letters of Latin-1 (U+00C0 to U+00FF), which hold
+// every accented letter of code page 437; nullptr for the two signs
+// among them (multiplication, division).
+constexpr std::array<const char*, 64> kLatin1Letters = {
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",        // U+00C0
+    "D", "N", "O", "O", "O", "O", "O", nullptr, "O", "U", "U", "U", "U", "Y", "TH", "ss",  // U+00D0
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",        // U+00E0
+    "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", "th", "y",  // U+00F0
+};
+
+constexpr char32_t kFirstLatin1Letter = 0xC0;
+
+const char* PlainFormOf(char32_t code) {
+  if (code < kFirstLatin1Letter || code > 0xFF) return nullptr;
+  return kLatin1Letters[code - kFirstLatin1Letter];
+}
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+
+// Code page 437 has few capitals with accents, so a name typed in capitals
+// often holds small accented letters ("CA\u00F1ON"): a small letter is
+// written as a capital after a capital, or starting a word of capitals.
+bool WrittenAsCapital(std::string_view before, std::string_view after) {
+  if (!before.empty() && IsUpper(before.back())) return true;
+  bool starts_word = before.empty() || !IsLower(before.back());
+  return starts_word && !after.empty() && IsUpper(after.front());
+}
+
+void AppendLetters(std::string& out, std::string_view letters, bool capital) {
+  for (char c : letters) out += capital && IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool IsPrintableAscii(char c) { return c >= ' ' && c <= '~'; }
+
+// The length of the UTF-8 sequence that starts at `text[at]` and its code
+// point; length 0 when it is not a whole, well-formed sequence.
+std::size_t DecodeAt(std::string_view text, std::size_t at, char32_t& code) {
+  auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  if (lead < 0x80) {
+    length = 1;
+  } else if (lead >= 0xC2 && lead < 0xE0) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead < 0xF0) {
+    length = 3;
+  } else if (lead >= 0xF0 && lead < 0xF5) {
+    length = 4;
+  }
+  if (length == 0 || at + length > text.size()) return 0;
+  code = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    auto next = static_cast<unsigned char>(text[at + i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (next & 0x3F);
+  }
+  return length;
+}
+
+void Refuse(std::string& refused, std::string_view character) {
+  if (refused.find(character) == std::string::npos) refused += character;
+}
+
+}  // namespace
+
+bool IsPlainAscii(std::string_view text) { return std::all_of(text.begin(), text.end(), IsPrintableAscii); }
+
+PlainText PlainLetters(std::string_view utf8) {
+  PlainText plain;
+  plain.text.reserve(utf8.size());
+  std::size_t at = 0;
+  while (at < utf8.size()) {
+    if (IsPrintableAscii(utf8[at])) {
+      plain.text += utf8[at++];
+      continue;
+    }
+    char32_t code = 0;
+    std::size_t length = DecodeAt(utf8, at, code);
+    if (length == 0) {
+      Refuse(plain.refused, "\xEF\xBF\xBD");  // the replacement character stands for the stray byte
+      ++at;
+      continue;
+    }
+    if (const char* letters = PlainFormOf(code)) {
+      AppendLetters(plain.text, letters, WrittenAsCapital(plain.text, utf8.substr(at + length)));
+      plain.folded = true;
+    } else {
+      Refuse(plain.refused, utf8.substr(at, length));
+    }
+    at += length;
+  }
+  return plain;
+}
+
+}  // namespace filing
