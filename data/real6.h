@@ -35,4 +35,9 @@ class Real6 {
 
 static_assert(sizeof(Real6) == 6);
 
+// Real6::FromDouble(x).ToDouble() without the bytes between: the nearest
+// value a Real6 holds, as a double. A running sum kept as a double through
+// this rounds after each addition exactly as a sum of Real6 values does.
+double RoundedToReal6(double x);
+
 }  // namespace data
