@@ -27,7 +27,7 @@ void PrintOnePage(platform::Printer& printer, Compose compose) {
 // printed, as it would be with one write per page.
 class PrinterBatch {
  public:
-  static constexpr std::size_t kBatchBytes = 64 * 1024;
+  static constexpr std::size_t kBatchBytes = 1024 * 1024;
 
   explicit PrinterBatch(platform::Printer& printer) : printer_(printer) { pending_.reserve(kBatchBytes + kPageBytes); }
 
