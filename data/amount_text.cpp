@@ -162,7 +162,8 @@ bool WriteBoxAmountText(double value, char* box) {
   }
   if (cents >= kPastTenCharacters) return false;
   std::uint64_t integerChars = IntegerPartCharacters(cents / 100);
-  for (int i = 0; i < 8; ++i) box[i] = static_cast<char>(integerChars >> (8 * i));
+  if constexpr (std::endian::native == std::endian::big) integerChars = __builtin_bswap64(integerChars);
+  std::memcpy(box, &integerChars, 8);
   std::memcpy(box + 8, &kTwoDigits[2 * (cents % 100)], 2);
   return true;
 }
