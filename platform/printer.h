@@ -6,6 +6,7 @@
 // a device reports it is out of paper, 160 for every other failure,
 // including a printer that could not be opened.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,14 @@ class Printer {
 
   // Writes all of `text` in order, or ends the run at the write that fails.
   void Write(std::string_view text);
+
+  // True when the printer is a regular file: a spool, which can be cut.
+  bool IsSpool() const { return fd_ >= 0 && regularFile_; }
+  // The spool's length in bytes; -1 when it is no spool or cannot be told.
+  std::int64_t SpoolLength() const;
+  // Cuts the spool back to `length` bytes; nothing for a device or pipe.
+  // False when the cut fails.
+  bool CutSpoolTo(std::int64_t length);
   void Close();
 
  private:
