@@ -40,7 +40,7 @@ void InBatches(data::Program& program, PrintAll printAll) {
   PrinterBatch batch(program.machine.printer);
   try {
     printAll(batch);
-    batch.Send();
+    batch.Finish();
   } catch (const platform::RunEnd&) {
     batch.SendAfterFailure();
     throw;
@@ -72,10 +72,12 @@ void PrintAllW2Forms(data::Program& program) {
     ForEachRecord(file, program.Employee, [&] {
       const W2Amounts amounts = AmountsOf(program.Employee);
       plate.Compose(program.Employee, amounts, formNumber, batch.Pending());
+      batch.EndPage();
       totals.Add(amounts);
       if (sinceSummary >= kW2FormsPerSummary) {
         totals.StoreInto(program.Totals);
         ComposeW2Summary(program, batch.Pending());
+        batch.EndPage();
         sinceSummary = 0;
       }
       batch.SendWhenFull();
@@ -84,6 +86,7 @@ void PrintAllW2Forms(data::Program& program) {
     });
     totals.StoreInto(program.Totals);
     ComposeW2Summary(program, batch.Pending());
+    batch.EndPage();
   });
   file.Close();
 }
@@ -100,11 +103,13 @@ void PrintAll1099Forms(data::Program& program) {
       PadContractorForPrinting(program.Contractor);
       const Amounts1099 amounts = AmountsOf(program.Contractor);
       plate.Compose(program.Contractor, amounts, batch.Pending());
+      batch.EndPage();
       totals.Add(amounts);
       batch.SendWhenFull();
     });
     totals.StoreInto(program.Totals);
     Compose1099Summary(program, batch.Pending());
+    batch.EndPage();
   });
   file.Close();
 }

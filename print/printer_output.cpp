@@ -2,12 +2,42 @@
 
 namespace print {
 
+PrinterBatch::PrinterBatch(platform::Printer& printer) : printer_(printer) {
+  pending_.reserve(kBatchBytes + kPageBytes);
+  if (printer_.IsSpool()) writer_ = std::make_unique<BackgroundWriter>(printer_);
+}
+
 void PrinterBatch::Send() {
   if (pending_.empty()) return;
   writeFailed_ = true;  // stays set when the write ends the run
-  printer_.Write(pending_);
+  if (writer_) {
+    writer_->Start(pending_, pageEnds_);
+    pending_.reserve(kBatchBytes + kPageBytes);
+  } else {
+    WriteWholePages(printer_, pending_, pageEnds_);
+    pending_.clear();
+    pageEnds_.clear();
+  }
   writeFailed_ = false;
-  pending_.clear();
+}
+
+void PrinterBatch::Wait() {
+  if (!writer_) return;
+  writeFailed_ = true;
+  writer_->Wait();
+  writeFailed_ = false;
+}
+
+void PrinterBatch::Finish() {
+  Send();
+  Wait();
+}
+
+void PrinterBatch::SendAfterFailure() {
+  if (writeFailed_) return;
+  Wait();
+  writer_.reset();  // what is left goes straight to the printer
+  Send();
 }
 
 }  // namespace print
