@@ -145,7 +145,7 @@ bool RoundedCents(double value, std::uint64_t& cents) {
   std::uint64_t whole = hundredfold >> shift;
   std::uint64_t part = hundredfold & ((std::uint64_t{1} << shift) - 1);
   std::uint64_t half = std::uint64_t{1} << (shift - 1);
-  std::uint64_t nearHalf = (std::uint64_t{1} << shift) / 2000 + 1;
+  std::uint64_t nearHalf = std::uint64_t{1} << (shift - 10);  // 1/1024 of a cent: more than 10^-3
   if (part + nearHalf > half && part < half + nearHalf) return false;
   cents = whole + (part >= half ? 1 : 0);
   return true;

@@ -10,7 +10,9 @@
 // every text at its full length, and for amounts of up to 10 characters.
 // A form with a longer amount is composed line by line instead.
 
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +21,16 @@
 #include "data/counted_string.h"
 
 namespace print {
+
+// The widest text box of a form.
+inline constexpr std::size_t kWidestBox = 32;
+// From kWidestBox - n on, n bytes of all ones, then zeros: the mask that
+// keeps the first n characters of a box.
+inline constexpr auto kLengthMask = [] {
+  std::array<std::uint8_t, 2 * kWidestBox> mask{};
+  for (std::size_t i = 0; i < kWidestBox; ++i) mask[i] = 0xFF;
+  return mask;
+}();
 
 class FormPlate {
  public:
@@ -39,12 +51,22 @@ class FormPlate {
 
 // A `width`-character box: `text` cut to the width, then blanks.
 void WriteBox(char* box, std::string_view text, std::size_t width);
-// A box as wide as the field: its text, then blanks.
+// A box as wide as the field: its text, then blanks. Done a word at a
+// time: the field's characters where a mask of its length keeps them,
+// blanks elsewhere.
 template <std::size_t N>
 void WriteBox(char* box, const data::CountedString<N>& field) {
-  const std::size_t length = field.Length();
-  for (std::size_t i = 0; i < N; ++i) box[i] = i < length ? field.chars[i] : ' ';
+  static_assert(N <= kWidestBox);
+  constexpr std::size_t kWords = (N + 7) / 8;
+  std::uint64_t text[kWords] = {};
+  std::memcpy(text, field.chars.data(), N);
+  std::uint64_t keep[kWords];
+  std::memcpy(keep, &kLengthMask[kWidestBox - field.Length()], sizeof keep);
+  constexpr std::uint64_t kBlanks = 0x2020202020202020;
+  for (std::size_t i = 0; i < kWords; ++i) text[i] = (text[i] & keep[i]) | (kBlanks & ~keep[i]);
+  std::memcpy(box, text, N);
 }
+
 // A mark box: "X" when set, a blank when not.
 inline void WriteMark(char* box, bool set) { *box = set ? 'X' : ' '; }
 // A 10-character amount box: the amount text when the amount is above

@@ -1,9 +1,11 @@
 #include "print/printer_output.h"
 
+#include <algorithm>
+
 namespace print {
 
 PrinterBatch::PrinterBatch(platform::Printer& printer) : printer_(printer) {
-  pending_.reserve(kBatchBytes + kPageBytes);
+  pending_.reserve(batchBytes_ + kPageBytes);
   if (printer_.IsSpool()) writer_ = std::make_unique<BackgroundWriter>(printer_);
 }
 
@@ -12,13 +14,14 @@ void PrinterBatch::Send() {
   writeFailed_ = true;  // stays set when the write ends the run
   if (writer_) {
     writer_->Start(pending_, pageEnds_);
-    pending_.reserve(kBatchBytes + kPageBytes);
   } else {
     WriteWholePages(printer_, pending_, pageEnds_);
     pending_.clear();
     pageEnds_.clear();
   }
   writeFailed_ = false;
+  batchBytes_ = std::min(2 * batchBytes_, kBatchBytes);
+  pending_.reserve(batchBytes_ + kPageBytes);
 }
 
 void PrinterBatch::Wait() {

@@ -32,7 +32,10 @@ void PrintOnePage(platform::Printer& printer, Compose compose) {
 // printed, as it would be with one write per page.
 class PrinterBatch {
  public:
-  static constexpr std::size_t kBatchBytes = 1024 * 1024;
+  // The first batch is small, so that the printer starts early; each one
+  // after it twice the one before, up to the largest.
+  static constexpr std::size_t kFirstBatchBytes = 64 * 1024;
+  static constexpr std::size_t kBatchBytes = 512 * 1024;
 
   explicit PrinterBatch(platform::Printer& printer);
 
@@ -41,7 +44,7 @@ class PrinterBatch {
   // Marks the end of a page on the pending text.
   void EndPage() { pageEnds_.push_back(pending_.size()); }
   void SendWhenFull() {
-    if (pending_.size() >= kBatchBytes) Send();
+    if (pending_.size() >= batchBytes_) Send();
   }
   // Starts writing what is pending; ends the run when an earlier write
   // failed.
@@ -60,6 +63,7 @@ class PrinterBatch {
   std::string pending_;
   std::vector<std::size_t> pageEnds_;
   std::unique_ptr<BackgroundWriter> writer_;  // for a spool file only
+  std::size_t batchBytes_ = kFirstBatchBytes;
   bool writeFailed_ = false;
 };
 

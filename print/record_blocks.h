@@ -4,9 +4,10 @@
 // partial record after the whole ones, or a record that can no longer be
 // read, ends the run at that record, after every record before it.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "files/record_file.h"
 
@@ -22,13 +23,14 @@ inline constexpr std::size_t kRecordBlockBytes = 256 * 1024;
 // loop that tests for the end before each record.
 template <typename Record, typename UseOne>
 void ForEachRecord(files::RecordFile& file, Record& record, UseOne useOne) {
-  const std::int64_t perBlock = static_cast<std::int64_t>(kRecordBlockBytes / sizeof(Record));
-  std::vector<std::uint8_t> block(static_cast<std::size_t>(perBlock) * sizeof(Record));
-  for (std::int64_t left = file.Size(); left > 0;) {
+  std::int64_t left = file.Size();
+  const std::int64_t perBlock = std::clamp<std::int64_t>(left, 1, kRecordBlockBytes / sizeof(Record));
+  auto block = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(perBlock) * sizeof(Record));
+  while (left > 0) {
     std::int64_t wanted = left < perBlock ? left : perBlock;
-    std::int64_t got = file.ReadWholeRecords(block.data(), wanted);
+    std::int64_t got = file.ReadWholeRecords(block.get(), wanted);
     for (std::int64_t i = 0; i < got; ++i) {
-      std::memcpy(&record, block.data() + static_cast<std::size_t>(i) * sizeof(Record), sizeof(Record));
+      std::memcpy(&record, block.get() + static_cast<std::size_t>(i) * sizeof(Record), sizeof(Record));
       useOne();
     }
     left -= got;
