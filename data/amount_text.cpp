@@ -112,22 +112,40 @@ std::size_t WriteUnits(bool negative, std::uint64_t units, int decimals, char* o
   return length;
 }
 
-// The 7 integer characters of a 10-character box, blanks in front, and
-// the point after them, as the bytes of a word, the first character in
-// the lowest byte: the 8 digits of `units` (below 10^7, so the first is
-// 0) made two at a time in each half of the word, then one at a time in
-// each quarter, leading zeros but the last turned to blanks, and the word
-// moved down by the first digit.
-std::uint64_t IntegerPartCharacters(std::uint64_t units) {
-  std::uint64_t fours = units / 10000 | (units % 10000) << 32;
-  std::uint64_t hundreds = ((fours * 10486) >> 20) & 0x0000007F0000007F;
-  std::uint64_t pairs = hundreds | (fours - hundreds * 100) << 16;
-  std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000F;
-  std::uint64_t digits = tens | (pairs - tens * 10) << 8;
-  int zeros = digits == 0 ? 7 : std::min(std::countr_zero(digits) / 8, 7);
-  std::uint64_t blank = (std::uint64_t{1} << (8 * zeros)) - 1;
-  std::uint64_t chars = ((digits + 0x3030303030303030) & ~blank) | (0x2020202020202020 & blank);
-  return chars >> 8 | std::uint64_t{'.'} << 56;
+// "0000" to "9999", four characters each, and the same with the leading
+// zeros blank but for the last digit ("   0" to "9999").
+struct FourDigitTexts {
+  std::array<char, 4 * 10000> digits{};
+  std::array<char, 4 * 10000> blanked{};
+};
+constexpr FourDigitTexts kFourDigits = [] {
+  FourDigitTexts texts;
+  for (std::size_t n = 0; n < 10000; ++n) {
+    std::size_t value = n;
+    bool leading = true;
+    for (std::size_t place = 0, power = 1000; place < 4; ++place, power /= 10) {
+      char digit = static_cast<char>('0' + value / power % 10);
+      leading = leading && digit == '0' && place < 3;
+      texts.digits[4 * n + place] = digit;
+      texts.blanked[4 * n + place] = leading ? ' ' : digit;
+    }
+  }
+  return texts;
+}();
+
+// The 10 characters of cents below 10^9, right-aligned: 3 and 4 integer
+// digits, the point and the 2 decimals. The three groups are found apart,
+// so none waits for another.
+void WriteCentsText(std::uint64_t cents, char* box) {
+  std::uint64_t highThree = cents / 1'000'000;
+  std::uint64_t lowFour = cents / 100 % 10000;
+  std::uint64_t decimals = cents % 100;
+  const char* high = highThree != 0 ? &kFourDigits.blanked[4 * highThree + 1] : "   ";
+  const char* low = highThree != 0 ? &kFourDigits.digits[4 * lowFour] : &kFourDigits.blanked[4 * lowFour];
+  std::memcpy(box, high, 3);
+  std::memcpy(box + 3, low, 4);
+  box[7] = '.';
+  std::memcpy(box + 8, &kTwoDigits[2 * decimals], 2);
 }
 
 // The cents of `value`, from 0.01 up to 10,000,000, by the rule: the value
@@ -161,10 +179,7 @@ bool WriteBoxAmountText(double value, char* box) {
     if (!RoundedUnits(value, 2, cents)) return false;
   }
   if (cents >= kPastTenCharacters) return false;
-  std::uint64_t integerChars = IntegerPartCharacters(cents / 100);
-  if constexpr (std::endian::native == std::endian::big) integerChars = __builtin_bswap64(integerChars);
-  std::memcpy(box, &integerChars, 8);
-  std::memcpy(box + 8, &kTwoDigits[2 * (cents % 100)], 2);
+  WriteCentsText(cents, box);
   return true;
 }
 
