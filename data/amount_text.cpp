@@ -169,15 +169,37 @@ bool RoundedCents(double value, std::uint64_t& cents) {
   return true;
 }
 
+// The same near one half: the whole cents have E + 3 digits for the
+// decimal exponent E of the value's first digit, so the value's 12 digits
+// are the whole cents followed by the first 9 - E digits of the part of a
+// cent, rounded to nearest with ties to even; rounding the 12 digits to
+// cents goes up when those digits are at least one half.
+std::uint64_t RoundedCentsNearHalf(double value) {
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  int shift = 1075 - static_cast<int>(bits >> 52);
+  std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  std::uint64_t hundredfold = significand * 100;
+  std::uint64_t whole = hundredfold >> shift;
+  std::uint64_t partMask = (std::uint64_t{1} << shift) - 1;
+  std::uint64_t part = hundredfold & partMask;
+  int wholeDigits = 1;
+  while (wholeDigits < 9 && whole >= kPowersOfTen[static_cast<std::size_t>(wholeDigits)]) ++wholeDigits;
+  auto partDigits = static_cast<std::size_t>(kSignificantDigits - wholeDigits);
+  unsigned __int128 scaled = static_cast<unsigned __int128>(part) * kPowersOfTen[partDigits];
+  auto kept = static_cast<std::uint64_t>(scaled >> shift);
+  std::uint64_t dropped = static_cast<std::uint64_t>(scaled) & partMask;
+  std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  kept += (dropped > half || (dropped == half && (kept & 1) != 0)) ? 1 : 0;
+  return whole + (kept >= 5 * kPowersOfTen[partDigits - 1] ? 1 : 0);
+}
+
 }  // namespace
 
 bool WriteBoxAmountText(double value, char* box) {
   constexpr std::uint64_t kPastTenCharacters = 1'000'000'000;  // 10,000,000.00
   if (!(value >= 0.01 && value < 1e7)) return false;
   std::uint64_t cents = 0;
-  if (!RoundedCents(value, cents)) {
-    if (!RoundedUnits(value, 2, cents)) return false;
-  }
+  if (!RoundedCents(value, cents)) cents = RoundedCentsNearHalf(value);
   if (cents >= kPastTenCharacters) return false;
   WriteCentsText(cents, box);
   return true;

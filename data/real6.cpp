@@ -27,19 +27,6 @@ Real6 Real6::FromBytes(const std::array<std::uint8_t, 6>& bytes) {
   return value;
 }
 
-// Exact: the 39 fraction bits and the exponent move into a double as they are.
-double Real6::ToDouble() const {
-  if (bytes_[0] == 0) return 0.0;
-  std::uint32_t low = 0;  // bytes 1 to 4, little-endian
-  std::memcpy(&low, &bytes_[1], sizeof low);
-  if constexpr (std::endian::native == std::endian::big) low = __builtin_bswap32(low);
-  std::uint64_t mantissa = std::uint64_t{low} | std::uint64_t{bytes_[5]} << 32;
-  std::uint64_t sign = (mantissa & kHiddenBit) != 0 ? std::uint64_t{1} << 63 : 0;
-  std::uint64_t fraction = mantissa & (kHiddenBit - 1);
-  std::uint64_t exponent = static_cast<std::uint64_t>(bytes_[0] - kRealBias + kDoubleBias);
-  return std::bit_cast<double>(sign | exponent << kDoubleFractionBits | fraction << kDroppedBits);
-}
-
 // The double's fraction rounded to 39 bits, to nearest with ties to even.
 Real6 Real6::FromDouble(double x) {
   Real6 value;
