@@ -29,13 +29,8 @@ void WriteBox(char* box, std::string_view text, std::size_t width) {
   std::memset(box + kept, ' ', width - kept);
 }
 
-bool WriteAmountBox(char* box, double amount) {
+bool WriteOtherAmountBox(char* box, double amount) {
   constexpr auto kWidth = static_cast<std::size_t>(kAmountWidth);
-  if (!(amount > 0)) {
-    std::memset(box, ' ', kWidth);
-    return true;
-  }
-  if (data::WriteBoxAmountText(amount, box)) return true;
   char text[data::kAmountTextRoom];
   if (data::WriteAmountText(amount, kAmountDecimals, kAmountWidth, text) > kWidth) return false;
   std::memcpy(box, text, kWidth);

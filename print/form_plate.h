@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/amount_text.h"
 #include "data/counted_string.h"
 
 namespace print {
@@ -69,10 +70,19 @@ void WriteBox(char* box, const data::CountedString<N>& field) {
 
 // A mark box: "X" when set, a blank when not.
 inline void WriteMark(char* box, bool set) { *box = set ? 'X' : ' '; }
+// An amount box above zero that WriteBoxAmountText leaves aside: false,
+// with the box left as it was, when the text is longer than the box.
+bool WriteOtherAmountBox(char* box, double amount);
 // A 10-character amount box: the amount text when the amount is above
 // zero, blanks when not. False, with the box left as it was, when the
 // text is longer than the box.
-bool WriteAmountBox(char* box, double amount);
+inline bool WriteAmountBox(char* box, double amount) {
+  if (!(amount > 0)) {
+    std::memcpy(box, "          ", 10);
+    return true;
+  }
+  return data::WriteBoxAmountText(amount, box) || WriteOtherAmountBox(box, amount);
+}
 // A form number from 0 up, right-aligned in 10 characters, as
 // FormNumberText has it.
 void WriteFormNumber(char* box, std::int32_t number);
