@@ -14,7 +14,12 @@ BackgroundWriter::BackgroundWriter(platform::Printer& printer) : printer_(printe
   sigset_t before;
   sigfillset(&all);
   pthread_sigmask(SIG_BLOCK, &all, &before);
-  thread_ = std::thread([this] { WriteEach(); });
+  try {
+    thread_ = std::thread([this] { WriteEach(); });
+  } catch (...) {
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    throw;
+  }
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 

@@ -20,6 +20,7 @@ namespace print {
 
 class BackgroundWriter {
  public:
+  // Throws std::system_error when no thread can be started.
   explicit BackgroundWriter(platform::Printer& printer);
   // Waits for the write in flight, whatever its outcome.
   ~BackgroundWriter();

@@ -1,12 +1,18 @@
 #include "print/printer_output.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace print {
 
 PrinterBatch::PrinterBatch(platform::Printer& printer) : printer_(printer) {
   pending_.reserve(batchBytes_ + kPageBytes);
-  if (printer_.IsSpool()) writer_ = std::make_unique<BackgroundWriter>(printer_);
+  if (!printer_.IsSpool()) return;
+  try {
+    writer_ = std::make_unique<BackgroundWriter>(printer_);
+  } catch (const std::system_error&) {
+    // No thread to be had: the batches go from this one, one after the other.
+  }
 }
 
 void PrinterBatch::Send() {
