@@ -1,15 +1,21 @@
-// The all-forms printing runs over generated file sets of 1,000 and
-// 100,000 records, against a plain buffered write loop of the same bytes.
+// The all-forms printing runs over generated file sets of 1,000, 100,000
+// and 1,000,000 records, against the fastest way of putting the same bytes
+// on the same file system: write(2) in 1 MiB chunks.
 //
 // Reported per run: wall time (the benchmark's own), the bytes printed,
-// `x_plain_write` (the best run time over the best time of writing the
-// same bytes line by line through a stdio stream), and `peak_rss_kib`, the
-// peak resident memory of a fresh process that makes the same run once
-// (peak memory only grows within a process, so each size gets its own).
-// Goals: at most 3 times the plain write; the peak at 100,000 records
-// within 1 MiB of the peak at 1,000.
+// `x_write_1mib` (the best run time over the best time of writing the same
+// bytes in 1 MiB chunks into a fresh file of the same folder; the two are
+// timed in turn within each iteration, each from the open of its output to
+// its close, the deletion of the previous output outside the timing), and
+// `peak_rss_kib`, the peak resident memory of a fresh process that makes
+// the same run once (peak memory only grows within a process, so each size
+// gets its own). Goals: at most 1.5 times the chunked write at 100,000
+// records; the peak at 100,000 and 1,000,000 records within 1 MiB of the
+// peak at 1,000. The folder is TMPDIR's (or /tmp): set TMPDIR to measure
+// another file system.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -132,9 +138,9 @@ fs::path FileSetFolder(int count) {
   return folders[count] = folder;
 }
 
-// One run in the current folder onto a fresh LPT1; the bytes printed.
+// One run in the current folder onto LPT1, which the caller has removed;
+// the bytes printed.
 std::uintmax_t PrintOnce(Kind kind) {
-  fs::remove("LPT1");
   platform::ScriptedTerminal terminal;
   platform::FakeClock clock;
   platform::Machine machine(terminal, clock);
@@ -178,51 +184,70 @@ long PeakKibInFreshProcess(Kind kind, int count) {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The best time of writing `text` line by line through a buffered stdio
-// stream into a fresh file of the same folder.
-double PlainWriteSeconds(const std::string& text) {
-  double best = 1e9;
-  for (int round = 0; round < 5; ++round) {
-    fs::remove("PLAIN");
-    auto start = std::chrono::steady_clock::now();
-    std::FILE* out = std::fopen("PLAIN", "w");
-    std::size_t from = 0;
-    while (from < text.size()) {
-      std::size_t end = text.find('\n', from) + 1;
-      std::fwrite(text.data() + from, 1, end - from, out);
-      from = end;
-    }
-    std::fclose(out);
-    best = std::min(best, Seconds(std::chrono::steady_clock::now() - start));
+// Writes `text` into a fresh file `name` in chunks of 1 MiB, as fast as
+// the file system takes bytes.
+void WriteInChunks(const std::string& text, const char* name) {
+  constexpr std::size_t kChunk = 1 << 20;
+  int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) std::abort();
+  for (std::size_t from = 0; from < text.size();) {
+    ssize_t n = write(fd, text.data() + from, std::min(kChunk, text.size() - from));
+    if (n <= 0) std::abort();
+    from += static_cast<std::size_t>(n);
   }
-  fs::remove("PLAIN");
-  return best;
+  if (close(fd) != 0) std::abort();
 }
 
+std::string ReadWhole(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+template <typename Step>
+double TimedSeconds(Step step) {
+  auto start = std::chrono::steady_clock::now();
+  step();
+  return Seconds(std::chrono::steady_clock::now() - start);
+}
+
+// Each iteration times one run and one chunked write of the bytes of the
+// first run, so that both sides see the same load of the machine.
 void BM_AllFormsRun(benchmark::State& state, Kind kind) {
   int count = static_cast<int>(state.range(0));
   fs::path previous = fs::current_path();
   fs::current_path(FileSetFolder(count));
-  std::uintmax_t bytes = 0;
-  double best = 1e9;
+  fs::remove("LPT1");
+  std::uintmax_t bytes = PrintOnce(kind);
+  const std::string text = ReadWhole("LPT1");
+  double bestRun = 1e9;
+  double bestWrite = 1e9;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    bytes = PrintOnce(kind);
-    best = std::min(best, Seconds(std::chrono::steady_clock::now() - start));
+    fs::remove("LPT1");
+    bestRun = std::min(bestRun, TimedSeconds([&] { bytes = PrintOnce(kind); }));
+    fs::remove("CHUNKED");
+    bestWrite = std::min(bestWrite, TimedSeconds([&] { WriteInChunks(text, "CHUNKED"); }));
   }
-  std::ifstream printed("LPT1", std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(printed)), {});
-  double plain = PlainWriteSeconds(text);
+  if (bytes != text.size()) std::abort();
   state.counters["bytes"] = static_cast<double>(bytes);
-  state.counters["plain_write_ms"] = plain * 1000.0;
-  state.counters["x_plain_write"] = best / plain;
+  state.counters["write_1mib_ms"] = bestWrite * 1000.0;
+  state.counters["run_ms"] = bestRun * 1000.0;
+  state.counters["x_write_1mib"] = bestRun / bestWrite;
   state.counters["peak_rss_kib"] = static_cast<double>(PeakKibInFreshProcess(kind, count));
   fs::remove("LPT1");
+  fs::remove("CHUNKED");
   fs::current_path(previous);
 }
 
-BENCHMARK_CAPTURE(BM_AllFormsRun, w2, Kind::W2)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AllFormsRun, form1099, Kind::Form1099)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AllFormsRun, w2, Kind::W2)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AllFormsRun, form1099, Kind::Form1099)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -230,6 +255,7 @@ int main(int argc, char** argv) {
   // The child of PeakKibInFreshProcess: one run in the given folder.
   if (argc == 4 && std::string(argv[1]) == "--one-run") {
     fs::current_path(argv[3]);
+    fs::remove("LPT1");
     PrintOnce(std::string(argv[2]) == "w2" ? Kind::W2 : Kind::Form1099);
     fs::remove("LPT1");
     std::printf("%ld\n", PeakKibOfThisProcess());

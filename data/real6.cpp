@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace data {
 
@@ -24,17 +25,6 @@ Real6 Real6::FromBytes(const std::array<std::uint8_t, 6>& bytes) {
   Real6 value;
   value.bytes_ = bytes;
   return value;
-}
-
-// Exact: the 39 fraction bits and the exponent move into a double as they are.
-double Real6::ToDouble() const {
-  if (bytes_[0] == 0) return 0.0;
-  std::uint64_t mantissa = 0;
-  for (int i = 5; i >= 1; --i) mantissa = (mantissa << 8) | bytes_[i];
-  std::uint64_t sign = (mantissa & kHiddenBit) != 0 ? std::uint64_t{1} << 63 : 0;
-  std::uint64_t fraction = mantissa & (kHiddenBit - 1);
-  std::uint64_t exponent = static_cast<std::uint64_t>(bytes_[0] - kRealBias + kDoubleBias);
-  return std::bit_cast<double>(sign | exponent << kDoubleFractionBits | fraction << kDroppedBits);
 }
 
 // The double's fraction rounded to 39 bits, to nearest with ties to even.
@@ -61,6 +51,22 @@ Real6 Real6::FromDouble(double x) {
   }
   if (x < 0) value.bytes_[5] |= 0x80;
   return value;
+}
+
+// The same rounding on the double's bits: adding just under half of the
+// dropped part, plus one when the kept part is odd, carries exactly when
+// the rounding goes up, into the exponent too. Values whose exponent a
+// Real6 cannot hold, before or after, go the long way.
+double RoundedToReal6(double x) {
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  int biased = static_cast<int>((bits >> kDoubleFractionBits) & 0x7FF);
+  constexpr int kLowest = kDoubleBias + 1 - kRealBias;
+  constexpr int kHighest = kDoubleBias + 255 - kRealBias;
+  if (biased >= kLowest && biased < kHighest) {
+    bits += kDroppedHalf - 1 + ((bits >> kDroppedBits) & 1);
+    return std::bit_cast<double>(bits & ~kDroppedMask);
+  }
+  return Real6::FromDouble(x).ToDouble();
 }
 
 }  // namespace data

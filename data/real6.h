@@ -4,6 +4,8 @@
 // 1 to 5 a 39-bit fraction, little-endian, with the sign in bit 7 of byte 5.
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 
 namespace data {
@@ -15,8 +17,23 @@ class Real6 {
   // Rounded to the nearest value a Real6 holds; too small a value is zero.
   static Real6 FromDouble(double value);
 
-  // Exact: every Real6 value is a double.
-  double ToDouble() const;
+  // Exact: every Real6 value is a double. Inline, for the running sums
+  // and the printed boxes of the all-forms runs.
+  double ToDouble() const {
+    if (bytes_[0] == 0) return 0.0;
+    constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 39;
+    constexpr int kRealBias = 129;
+    constexpr int kDoubleBias = 1023;
+    std::uint32_t low = 0;  // bytes 1 to 4, little-endian
+    std::memcpy(&low, &bytes_[1], sizeof low);
+    if constexpr (std::endian::native == std::endian::big) low = __builtin_bswap32(low);
+    std::uint64_t mantissa = std::uint64_t{low} | std::uint64_t{bytes_[5]} << 32;
+    std::uint64_t sign = (mantissa & kHiddenBit) != 0 ? std::uint64_t{1} << 63 : 0;
+    std::uint64_t fraction = mantissa & (kHiddenBit - 1);
+    auto exponent = static_cast<std::uint64_t>(bytes_[0] - kRealBias + kDoubleBias);
+    // The 39 fraction bits and the exponent move into a double as they are.
+    return std::bit_cast<double>(sign | exponent << 52 | fraction << (52 - 39));
+  }
   const std::array<std::uint8_t, 6>& Bytes() const { return bytes_; }
 
   bool IsZero() const { return bytes_[0] == 0; }
@@ -34,5 +51,10 @@ class Real6 {
 };
 
 static_assert(sizeof(Real6) == 6);
+
+// Real6::FromDouble(x).ToDouble() without the bytes between: the nearest
+// value a Real6 holds, as a double. A running sum kept as a double through
+// this rounds after each addition exactly as a sum of Real6 values does.
+double RoundedToReal6(double x);
 
 }  // namespace data

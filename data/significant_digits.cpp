@@ -1,5 +1,6 @@
 #include "data/significant_digits.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -15,11 +16,16 @@ constexpr double kExactHigh = 1e11;
 constexpr std::uint64_t kLowestTwelveDigits = 100'000'000'000;   // 10^11
 constexpr std::uint64_t kPastTwelveDigits = 1'000'000'000'000;   // 10^12
 
-constexpr std::uint64_t PowerOfTen(int n) {
+// 10^0 to 10^19, all that 64 bits hold.
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
   std::uint64_t value = 1;
-  while (n-- > 0) value *= 10;
-  return value;
-}
+  for (std::uint64_t& power : powers) {
+    power = value;
+    value *= 10;
+  }
+  return powers;
+}();
 
 DecimalDigits FromInteger(std::uint64_t twelveDigits, int exponent) {
   DecimalDigits result;
@@ -32,10 +38,14 @@ DecimalDigits FromInteger(std::uint64_t twelveDigits, int exponent) {
   return result;
 }
 
+}  // namespace
+
+bool HasExactTwelveDigits(double magnitude) { return magnitude >= kExactLow && magnitude < kExactHigh; }
+
 // magnitude = significand / 2^shift exactly. Scales it by 10^(11 - E) for
 // the decimal exponent E of its first digit, and rounds the quotient by
 // the exact remainder. 2^53 * 10^17 fits in 128 bits.
-DecimalDigits ExactTwelveDigits(double magnitude) {
+TwelveDigitInteger TwelveDigitIntegerOf(double magnitude) {
   std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
   int biased = static_cast<int>(bits >> 52);
   std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
@@ -45,7 +55,7 @@ DecimalDigits ExactTwelveDigits(double magnitude) {
   Wide scaled = 0;
   std::uint64_t whole = 0;
   for (;;) {
-    scaled = static_cast<Wide>(significand) * PowerOfTen(11 - exponent);
+    scaled = static_cast<Wide>(significand) * kPowersOfTen[static_cast<std::size_t>(11 - exponent)];
     whole = static_cast<std::uint64_t>(scaled >> shift);
     if (whole < kLowestTwelveDigits) {
       --exponent;
@@ -62,13 +72,14 @@ DecimalDigits ExactTwelveDigits(double magnitude) {
     whole = kLowestTwelveDigits;
     ++exponent;
   }
-  return FromInteger(whole, exponent);
+  return {whole, exponent};
 }
 
-}  // namespace
-
 DecimalDigits TwelveDigitsOf(double magnitude) {
-  if (magnitude >= kExactLow && magnitude < kExactHigh) return ExactTwelveDigits(magnitude);
+  if (HasExactTwelveDigits(magnitude)) {
+    TwelveDigitInteger exact = TwelveDigitIntegerOf(magnitude);
+    return FromInteger(exact.digits, exact.exponent);
+  }
   return TwelveDigitsByText(magnitude);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace data {
 
@@ -23,6 +24,19 @@ struct DecimalDigits {
     return index >= 0 && index < count ? digits[static_cast<std::size_t>(index)] : 0;
   }
 };
+
+// The same 12 digits as one integer from 10^11 to 10^12 - 1, the first
+// digit standing at 10^exponent.
+struct TwelveDigitInteger {
+  std::uint64_t digits = 0;
+  int exponent = 0;
+};
+
+// True for the magnitudes that TwelveDigitIntegerOf takes: amounts, from
+// a millionth up to a hundred thousand million.
+bool HasExactTwelveDigits(double magnitude);
+// For a magnitude for which HasExactTwelveDigits holds; integers only.
+TwelveDigitInteger TwelveDigitIntegerOf(double magnitude);
 
 // For a finite magnitude above zero. Amounts (from a millionth to a
 // hundred thousand million) take an exact integer path; any other value

@@ -42,6 +42,12 @@ class RecordFile {
   // that extends the file cuts the file back, so no partial record is
   // left at its end.
   void Write(const void* record);
+  // Reads up to `count` records from the position into `records`, in as
+  // few reads as the file allows, and moves on by the records read. Stops
+  // at the first record that cannot be read whole, whatever the reason,
+  // and returns the whole records read: a Read at that position then
+  // ends the run as it would have. Never ends the run itself.
+  std::int64_t ReadWholeRecords(void* records, std::int64_t count);
   // Reads every byte from the position to the end of the file.
   std::vector<std::uint8_t> ReadRest();
   void Seek(std::int64_t record) { position_ = record; }

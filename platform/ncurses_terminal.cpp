@@ -24,6 +24,9 @@
 namespace platform {
 namespace {
 
+// The pairs of every foreground on every background (ColourPairNumber)
+// take this many times the colours.
+constexpr int kBackgroundColoursOfPairs = 8;
 // An idle key wait wakes this often (a stop signal wakes it at once).
 constexpr int kIdleWaitMs = 500;
 // After a resize to a large enough size, keys that arrive within this
@@ -125,6 +128,22 @@ void NcursesTerminal::SetUpColours() {
       if (pair != 0) init_pair(static_cast<short>(pair), static_cast<short>(foreground), static_cast<short>(background));
     }
   }
+  UseGreyOnBlackPair();
+}
+
+// Light grey on black drawn with pair 0 makes every switch back to it a
+// full reset (sgr0, the original pair, then both colours: 24 bytes on
+// xterm) where any other pair costs its two colours. A terminal with a
+// pair to spare past the ones above draws it with that pair, and blanks
+// the screen with it too, so that erased cells need no drawing. Pair 0,
+// which ncurses goes back to at the end of every refresh, then becomes the
+// terminal's own colours, the cheapest to go back to; nothing is drawn in it.
+void NcursesTerminal::UseGreyOnBlackPair() {
+  int spare = kBackgroundColoursOfPairs * colours_;
+  if (spare >= COLOR_PAIRS || init_pair(static_cast<short>(spare), COLOR_WHITE, COLOR_BLACK) != OK) return;
+  greyOnBlackPair_ = spare;
+  bkgdset(' ' | COLOR_PAIR(spare));
+  use_default_colors();
 }
 
 void NcursesTerminal::Present(const ScreenBuffer& screen, CursorPosition cursor) {
@@ -211,6 +230,7 @@ void NcursesTerminal::DrawAll() {
 void NcursesTerminal::DrawCell(int cell) {
   AttributeStyle style = MapAttribute(shown_[2 * cell + 1], colours_);
   int pair = colours_ == 0 ? 0 : ColourPairNumber(style.foreground, style.background, colours_);
+  if (pair == 0) pair = greyOnBlackPair_;
   wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(shown_[2 * cell])), L'\0'};
   cchar_t character;
   setcchar(&character, glyph, StyleAttributes(style), static_cast<short>(pair), nullptr);

@@ -55,6 +55,7 @@ class NcursesTerminal : public Terminal {
 
  private:
   void SetUpColours();
+  void UseGreyOnBlackPair();
   bool LargeEnough() const;
   void WaitUntilLargeEnough();
   void ShowSizeNotice();
@@ -75,6 +76,7 @@ class NcursesTerminal : public Terminal {
   std::FILE* input_;
   std::FILE* output_;
   int colours_ = 0;
+  int greyOnBlackPair_ = 0;  // the pair light grey on black is drawn with
   KeyDecoder decoder_;
   std::array<std::uint8_t, kScreenBytes> shown_{};  // the screen last presented
   CursorPosition cursor_;

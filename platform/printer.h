@@ -9,6 +9,7 @@
 // could not be opened. A write that waits for a slow reader ends the run
 // at once on a stop signal (stop_signal.h).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,14 @@ class Printer {
 
   // Writes all of `text` in order, or ends the run at the write that fails.
   void Write(std::string_view text);
+
+  // True when the printer is a regular file: a spool, which can be cut.
+  bool IsSpool() const { return fd_ >= 0 && regularFile_; }
+  // The spool's length in bytes; -1 when it is no spool or cannot be told.
+  std::int64_t SpoolLength() const;
+  // Cuts the spool back to `length` bytes; nothing for a device or pipe.
+  // False when the cut fails.
+  bool CutSpoolTo(std::int64_t length);
   void Close();
 
  private:

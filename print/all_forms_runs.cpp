@@ -1,19 +1,22 @@
 // The all-forms runs: every record of the employee or contractor file
 // printed in file order, its amounts added into the totals, and the
 // summary pages. Each run starts its totals from zero and leaves its files
-// closed. The pages go to the printer in large batches; a failed read or
+// closed. The records are read in large blocks, the forms composed on a
+// plate of the employer, and the pages go to the printer in large batches; a failed read or
 // printer write ends the run where it happens, and every page composed
 // before a failed read is still printed.
 
 #include <cstdint>
 
 #include "platform/run_end.h"
-#include "print/form_1099.h"
+#include "print/form_1099_plate.h"
 #include "print/form_texts.h"
 #include "print/print_runs.h"
 #include "print/printer_output.h"
+#include "print/record_blocks.h"
+#include "print/running_totals.h"
 #include "print/summary_1099.h"
-#include "print/w2_form.h"
+#include "print/w2_form_plate.h"
 #include "print/w2_summary.h"
 
 namespace print {
@@ -30,20 +33,6 @@ void ReadPaddedEmployer(data::Program& program) {
   PadEmployerForPrinting(program.Employer);
 }
 
-// Reads the records of the open `file` in turn into `record`, calling
-// `printOne` after each read. The whole records are counted once, which
-// saves asking the file's length before every record; a partial record
-// after them is still read, and that read ends the run as it would in a
-// loop that tests for the end before each record.
-template <typename Record, typename PrintOne>
-void ForEachRecord(files::RecordFile& file, Record& record, PrintOne printOne) {
-  for (std::int64_t left = file.Size(); left > 0; --left) {
-    file.Read(&record);
-    printOne();
-  }
-  if (!file.AtEnd()) file.Read(&record);
-}
-
 // Runs `printAll` with the batch of the run, and sends what it composed
 // before a failure that ends the run before that failure goes on.
 template <typename PrintAll>
@@ -51,7 +40,7 @@ void InBatches(data::Program& program, PrintAll printAll) {
   PrinterBatch batch(program.machine.printer);
   try {
     printAll(batch);
-    batch.Send();
+    batch.Finish();
   } catch (const platform::RunEnd&) {
     batch.SendAfterFailure();
     throw;
@@ -76,20 +65,28 @@ void PrintAllW2Forms(data::Program& program) {
   files::RecordFile& file = program.EmployeeFile;
   file.OpenExisting();
   InBatches(program, [&](PrinterBatch& batch) {
+    const W2FormPlate plate(program.Employer);
+    RunningTotals<data::TotalsTable::kSlots> totals;
     std::int32_t formNumber = 1;
     int sinceSummary = 1;
     ForEachRecord(file, program.Employee, [&] {
-      ComposeW2Form(program, formNumber, batch.Pending());
-      AddW2Totals(program);
+      const W2Amounts amounts = AmountsOf(program.Employee);
+      plate.Compose(program.Employee, amounts, formNumber, batch.Pending());
+      batch.EndPage();
+      totals.Add(amounts);
       if (sinceSummary >= kW2FormsPerSummary) {
+        totals.StoreInto(program.Totals);
         ComposeW2Summary(program, batch.Pending());
+        batch.EndPage();
         sinceSummary = 0;
       }
       batch.SendWhenFull();
       ++formNumber;
       ++sinceSummary;
     });
+    totals.StoreInto(program.Totals);
     ComposeW2Summary(program, batch.Pending());
+    batch.EndPage();
   });
   file.Close();
 }
@@ -100,13 +97,19 @@ void PrintAll1099Forms(data::Program& program) {
   files::RecordFile& file = program.ContractorFile;
   file.OpenExisting();
   InBatches(program, [&](PrinterBatch& batch) {
+    const Form1099Plate plate(program.Employer);
+    RunningTotals<k1099TotalsSlots.size()> totals;
     ForEachRecord(file, program.Contractor, [&] {
       PadContractorForPrinting(program.Contractor);
-      Compose1099Form(program, batch.Pending());
-      Add1099Totals(program);
+      const Amounts1099 amounts = AmountsOf(program.Contractor);
+      plate.Compose(program.Contractor, amounts, batch.Pending());
+      batch.EndPage();
+      totals.Add(amounts);
       batch.SendWhenFull();
     });
+    totals.StoreInto(program.Totals);
     Compose1099Summary(program, batch.Pending());
+    batch.EndPage();
   });
   file.Close();
 }

@@ -36,8 +36,10 @@ struct AmountTexts1099 {
 // The direct sales box is marked when the mark is set; the box at column
 // 34 of line 20 when the contractor has no identification number.
 void Compose1099Form(const data::Program& program, std::string& text) {
-  const data::EmployerRecord& r = program.Employer;
-  const data::ContractorRecord& c = program.Contractor;
+  Compose1099Form(program.Employer, program.Contractor, text);
+}
+
+void Compose1099Form(const data::EmployerRecord& r, const data::ContractorRecord& c, std::string& text) {
   const AmountTexts1099 a(c);
 
   PrintLine line(k1099LineWidth);

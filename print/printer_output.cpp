@@ -1,13 +1,52 @@
 #include "print/printer_output.h"
 
+#include <algorithm>
+#include <system_error>
+
 namespace print {
+
+PrinterBatch::PrinterBatch(platform::Printer& printer) : printer_(printer) {
+  pending_.reserve(batchBytes_ + kPageBytes);
+  if (!printer_.IsSpool()) return;
+  try {
+    writer_ = std::make_unique<BackgroundWriter>(printer_);
+  } catch (const std::system_error&) {
+    // No thread to be had: the batches go from this one, one after the other.
+  }
+}
 
 void PrinterBatch::Send() {
   if (pending_.empty()) return;
   writeFailed_ = true;  // stays set when the write ends the run
-  printer_.Write(pending_);
+  if (writer_) {
+    writer_->Start(pending_, pageEnds_);
+  } else {
+    WriteWholePages(printer_, pending_, pageEnds_);
+    pending_.clear();
+    pageEnds_.clear();
+  }
   writeFailed_ = false;
-  pending_.clear();
+  batchBytes_ = std::min(2 * batchBytes_, kBatchBytes);
+  pending_.reserve(batchBytes_ + kPageBytes);
+}
+
+void PrinterBatch::Wait() {
+  if (!writer_) return;
+  writeFailed_ = true;
+  writer_->Wait();
+  writeFailed_ = false;
+}
+
+void PrinterBatch::Finish() {
+  Send();
+  Wait();
+}
+
+void PrinterBatch::SendAfterFailure() {
+  if (writeFailed_) return;
+  Wait();
+  writer_.reset();  // what is left goes straight to the printer
+  Send();
 }
 
 }  // namespace print

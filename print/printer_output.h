@@ -2,13 +2,17 @@
 // How composed pages reach the printer: a single form or page in one
 // write, an all-forms run in batches of many pages. Either way the text
 // arrives in order, and the write that fails ends the run; nothing is
-// written twice.
+// written twice, and a spool file keeps only whole pages.
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/printer.h"
+#include "print/background_writer.h"
 #include "print/printer_page.h"
+#include "print/whole_pages.h"
 
 namespace print {
 
@@ -18,34 +22,48 @@ void PrintOnePage(platform::Printer& printer, Compose compose) {
   std::string text;
   text.reserve(kPageBytes);
   compose(text);
-  printer.Write(text);
+  WriteWholePages(printer, text, {text.size()});
 }
 
-// The pages of a run, gathered and written once they fill a batch. A run
+// The pages of a run, gathered and written once they fill a batch; on a
+// spool file, each batch is written while the next one is composed. A run
 // that ends early sends what it had composed before it ends (see
 // SendAfterFailure), so every form composed before a failed read is
 // printed, as it would be with one write per page.
 class PrinterBatch {
  public:
-  static constexpr std::size_t kBatchBytes = 64 * 1024;
+  // The first batch is small, so that the printer starts early; each one
+  // after it twice the one before, up to the largest.
+  static constexpr std::size_t kFirstBatchBytes = 64 * 1024;
+  static constexpr std::size_t kBatchBytes = 512 * 1024;
 
-  explicit PrinterBatch(platform::Printer& printer) : printer_(printer) { pending_.reserve(kBatchBytes + kPageBytes); }
+  explicit PrinterBatch(platform::Printer& printer);
 
   // The text the next page is composed onto.
   std::string& Pending() { return pending_; }
+  // Marks the end of a page on the pending text.
+  void EndPage() { pageEnds_.push_back(pending_.size()); }
   void SendWhenFull() {
-    if (pending_.size() >= kBatchBytes) Send();
+    if (pending_.size() >= batchBytes_) Send();
   }
+  // Starts writing what is pending; ends the run when an earlier write
+  // failed.
   void Send();
-  // For a run ending with a failure: sends what is pending unless it was
-  // the printer that failed.
-  void SendAfterFailure() {
-    if (!writeFailed_) Send();
-  }
+  // Sends what is pending and waits until every batch is written.
+  void Finish();
+  // For a run ending with a failure: waits for the write in flight, ending
+  // the run with its failure instead if it failed, and sends what is
+  // pending unless it was the printer that failed.
+  void SendAfterFailure();
 
  private:
+  void Wait();
+
   platform::Printer& printer_;
   std::string pending_;
+  std::vector<std::size_t> pageEnds_;
+  std::unique_ptr<BackgroundWriter> writer_;  // for a spool file only
+  std::size_t batchBytes_ = kFirstBatchBytes;
   bool writeFailed_ = false;
 };
 

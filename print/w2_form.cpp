@@ -44,8 +44,11 @@ struct W2AmountTexts {
 }  // namespace
 
 void ComposeW2Form(const data::Program& program, std::int32_t number, std::string& text) {
-  const data::EmployerRecord& r = program.Employer;
-  const data::EmployeeRecord& e = program.Employee;
+  ComposeW2Form(program.Employer, program.Employee, number, text);
+}
+
+void ComposeW2Form(const data::EmployerRecord& r, const data::EmployeeRecord& e, std::int32_t number,
+                   std::string& text) {
   const W2AmountTexts a(e);
   using data::IsSet;
 

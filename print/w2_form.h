@@ -14,5 +14,8 @@ namespace print {
 // the single-form print takes, so that the forms of a long all-forms run
 // keep counting past 32767.
 void ComposeW2Form(const data::Program& program, std::int32_t number, std::string& text);
+// The same for the employer `r` and the employee `e`.
+void ComposeW2Form(const data::EmployerRecord& r, const data::EmployeeRecord& e, std::int32_t number,
+                   std::string& text);
 
 }  // namespace print

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <bit>
 #include <cstdio>
+#include <random>
+#include <vector>
 
 #include "data/amount_text.h"
 
@@ -91,6 +94,28 @@ TEST(Real6, TwoDecimalAmountsRoundTripUpToAThousandMillion) {
   }
   for (const char* typed : {"999999999.99", "1000000000.00", "0.01", "9999999.99", "123456789.01"}) {
     EXPECT_EQ(data::AmountText(data::Real6::FromDouble(std::strtod(typed, nullptr)), 2, 0), typed);
+  }
+}
+
+// The running sums round on the double's bits: the same value as through
+// the bytes for every exponent a Real6 holds and beyond, on and beside
+// every tie of the dropped bits.
+TEST(Real6, RoundingOnTheBitsAgreesWithTheBytes) {
+  std::mt19937_64 random(7);
+  std::vector<double> values = {0.0, -0.0, std::nan(""), INFINITY, -INFINITY, 5e-324, 1e-300, 1e300};
+  for (int exponent = -140; exponent <= 140; ++exponent) {
+    for (int i = 0; i < 200; ++i) {
+      std::uint64_t fraction = random() & ((std::uint64_t{1} << 52) - 1);
+      if (i % 3 == 0) fraction = (fraction & ~std::uint64_t{0x1FFF}) | 0x1000;  // a tie
+      if (i % 7 == 0) fraction |= 0x1FFF;  // a carry into the exponent when all is set
+      double value = std::ldexp(1.0 + std::ldexp(static_cast<double>(fraction), -52), exponent);
+      values.push_back(i % 2 == 0 ? value : -value);
+    }
+  }
+  for (double value : values) {
+    double throughBytes = data::Real6::FromDouble(value).ToDouble();
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(data::RoundedToReal6(value)), std::bit_cast<std::uint64_t>(throughBytes))
+        << value;
   }
 }
 

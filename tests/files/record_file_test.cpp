@@ -87,6 +87,28 @@ TEST(RecordFile, EveryTruncationCountsOnlyWholeRecords) {
   }
 }
 
+// Reading many at once gives the same whole records at every truncation,
+// stops before a partial one, and leaves the position after the last read.
+TEST(RecordFile, BlockReadsStopBeforeAPartialRecord) {
+  TempDir dir;
+  const std::string full = "AAAAABBBBBCCCCC";
+  for (std::size_t length = 0; length <= full.size(); ++length) {
+    dir.WriteFile("T", full.substr(0, length));
+    files::RecordFile file(5);
+    file.Bind("T");
+    file.OpenExisting();
+    file.Seek(length >= 5 ? 1 : 0);
+    std::int64_t from = file.Position();
+    char records[20] = {};
+    std::int64_t got = file.ReadWholeRecords(records, 4);
+    EXPECT_EQ(got, static_cast<std::int64_t>(length / 5) - from) << length;
+    EXPECT_EQ(std::string(records, static_cast<std::size_t>(got) * 5), full.substr(from * 5, got * 5)) << length;
+    EXPECT_EQ(file.Position(), from + got) << length;
+    EXPECT_EQ(file.ReadWholeRecords(records, 4), 0) << length;
+    file.Close();
+  }
+}
+
 TEST(RecordFile, OpenErrorsHaveTheirNumbers) {
   TempDir dir;
   dir.WriteFile("READONLY", "x");

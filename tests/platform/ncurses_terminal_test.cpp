@@ -92,6 +92,22 @@ TEST_F(NcursesTerminalTest, SendsOnlyWhatChanged) {
   EXPECT_LT(sent.size(), 60u) << sent;  // one cell, its colours, back to normal
 }
 
+// Light grey on black is a colour pair like any other: going back to it
+// from another colour sends its two colours, never a full reset, and the
+// blank screen is not drawn cell by cell. On a terminal with pairs to
+// spare only; the Linux console's 64 are all taken.
+TEST_F(NcursesTerminalTest, BackToLightGreyOnBlackSendsItsColoursOnly) {
+  Start(80, 25);
+  terminal_->Present(screen_, {1, 1});
+  EXPECT_LT(pty_->TakeOutput().size(), 200u) << "a blank screen is cleared, not drawn";
+  for (int column = 1; column <= 6; ++column) screen_.SetCell(column, 5, 'B', column % 2 == 0 ? 0x07 : 0x1F);
+  terminal_->Present(screen_, {1, 1});
+  std::string sent = pty_->TakeOutput();
+  EXPECT_NE(sent.find("\x1b[37m\x1b[40mB"), std::string::npos) << sent;
+  EXPECT_EQ(sent.find("\x1b[39;49m\x1b[37m"), std::string::npos) << sent;
+  EXPECT_LT(sent.size(), 90u) << sent;
+}
+
 TEST_F(NcursesTerminalTest, ReadsRawKeysWithFlowControlOff) {
   Start(80, 25);
   EXPECT_FALSE(terminal_->KeyWaiting());

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "platform/run_end.h"
 #include "print/form_texts.h"
 #include "print/print_runs.h"
 #include "tests/print/print_fixture.h"
@@ -21,6 +23,8 @@ namespace {
 using print_testing::Amount;
 using print_testing::Line;
 using print_testing::LineText;
+
+std::vector<std::string> PrintedLinesOf(const std::string& text) { return print_testing::PrintedLines(text); }
 
 constexpr std::size_t kW2FormLines = 34;
 constexpr std::size_t kW2SummaryLines = 33;
@@ -209,7 +213,7 @@ TEST_F(AllForms, RunEndsAtAnEmployerFileWithoutARecord) {
 // Within one batch of output and past it: every form before the partial
 // record is printed, and no summary page after them.
 TEST_F(AllForms, RunEndsAtAPartialEmployeeRecordAndKeepsWhatWasPrinted) {
-  for (int whole : {2, 70}) {
+  for (int whole : {2, 70, 1200}) {  // 1200: past the first block of records read
     dir.WriteFile("LPT1", "");
     dir.WriteFile("ACME.MPE", print_testing::FileBytes(NumberedEmployees(whole)) + std::string(100, 'x'));
     EXPECT_EQ(PrintW2s().exitCode, 100);
@@ -291,6 +295,64 @@ TEST_F(AllForms, RunEndsWhenTheSpoolDiskIsFull) {
   EXPECT_GT(spooled.size(), 0u);
   EXPECT_LT(spooled.size(), complete.size());
   EXPECT_EQ(spooled, complete.substr(0, spooled.size()));
+  EXPECT_EQ(PrintedLinesOf(spooled).size() % kW2FormLines, 0u) << "the spool is cut back to whole forms";
+}
+
+// A spool that stops taking bytes part way through a run, by a file-size
+// limit in a child process: the run fails, and the spool keeps what it
+// had before the run and the whole forms of the run, nothing of the form
+// that failed, so the next run starts at the top of a form.
+TEST_F(AllForms, AFailedSpoolWriteLeavesOnlyWholeForms) {
+  WriteEmployeeFile(NumberedEmployees(40));
+  WriteContractorFile(std::vector<data::ContractorRecord>(40, print_testing::TypicalContractor()));
+  struct Case {
+    void (*run)(data::Program&);
+    std::size_t formLines;
+  };
+  const std::string earlier = "EARLIER OUTPUT\r\n";
+  for (Case c : {Case{print::PrintAllW2Forms, kW2FormLines}, Case{print::PrintAll1099Forms, k1099FormLines}}) {
+    dir.WriteFile("LPT1", "");
+    ASSERT_EQ(Run([&] { c.run(program); }).exitCode, 0);
+    const std::string complete = Printed();
+    for (std::size_t limit : {earlier.size() + 3, earlier.size() + complete.size() / 3}) {
+      dir.WriteFile("LPT1", earlier);
+      pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit fileSize = {static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        OpenPrinter();
+        _exit(Run([&] { c.run(program); }).exitCode);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), platform::kErrDiskWrite) << "a file-size limit is a full disk: " << limit;
+      std::string spooled = Printed();
+      ASSERT_EQ(spooled.substr(0, earlier.size()), earlier) << limit;
+      std::string printed = spooled.substr(earlier.size());
+      EXPECT_EQ(printed, complete.substr(0, printed.size())) << limit;
+      EXPECT_EQ(PrintedLinesOf(printed).size() % c.formLines, 0u) << limit;
+      EXPECT_GT(printed.size() + 1100, limit - earlier.size()) << "every whole form stays: " << limit;
+    }
+  }
+  // A single form that fails is not printed at all.
+  dir.WriteFile("LPT1", earlier);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit fileSize = {earlier.size() + 3, earlier.size() + 3};
+    setrlimit(RLIMIT_FSIZE, &fileSize);
+    OpenPrinter();
+    program.Employee = NumberedEmployee(1);
+    _exit(Run([&] { print::PrintW2Form(program, 1); }).exitCode);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(WEXITSTATUS(status), platform::kErrDiskWrite);
+  EXPECT_EQ(Printed(), earlier);
 }
 
 }  // namespace

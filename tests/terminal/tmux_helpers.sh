@@ -88,8 +88,8 @@ wait_for_exit() {
 
 keys() { tm send-keys -t t "$@"; }
 
-# Waits until the selection bar (light grey on black, the terminal's
-# default colours) stands on the menu row holding <text>, while the rest of
+# Waits until the selection bar (light grey on black) stands on the menu
+# row holding <text>, while the rest of
 # the menu is black on light grey.
 wait_for_bar() {
   local text=$1 seconds=${2:-5}
