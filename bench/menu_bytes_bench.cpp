@@ -32,6 +32,7 @@
 #include "menu/run_menu.h"
 #include "platform/attribute_style.h"
 #include "platform/cp437.h"
+#include "platform/cp437_text.h"
 #include "platform/machine.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/scripted_terminal.h"
@@ -61,7 +62,7 @@ class ChangedCellEncoder {
       if (cell != next_) out += Move(cell / platform::kScreenColumns + 1, cell % platform::kScreenColumns + 1);
       if (bytes[2 * cell + 1] != attribute_) out += Colours(attribute_, bytes[2 * cell + 1]);
       attribute_ = bytes[2 * cell + 1];
-      out += Utf8(platform::Cp437ToUnicode(bytes[2 * cell]));
+      platform::AppendUtf8(out, platform::Cp437ToUnicode(bytes[2 * cell]));
       next_ = cell % platform::kScreenColumns == platform::kScreenColumns - 1 ? -1 : cell + 1;
     }
     int cursorCell = (cursor.row - 1) * platform::kScreenColumns + cursor.column - 1;
@@ -92,20 +93,6 @@ class ChangedCellEncoder {
     if (reset || style.background != was.background) add("4" + std::to_string(style.background));
     if (style.blink && !was.blink) add("5");
     return "\x1b[" + parameters + "m";
-  }
-  static std::string Utf8(char32_t c) {
-    std::string text;
-    if (c < 0x80) {
-      text += static_cast<char>(c);
-    } else if (c < 0x800) {
-      text += static_cast<char>(0xC0 | (c >> 6));
-      text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      text += static_cast<char>(0xE0 | (c >> 12));
-      text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return text;
   }
 
   std::array<std::uint8_t, platform::kScreenBytes> shown_{};

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+
+#include "platform/cp437_text.h"
 
 namespace filing {
 
@@ -42,30 +45,6 @@ void AppendLetters(std::string& out, std::string_view letters, bool capital) {
 
 bool IsPrintableAscii(char c) { return c >= ' ' && c <= '~'; }
 
-// The length of the UTF-8 sequence that starts at `text[at]` and its code
-// point; length 0 when it is not a whole, well-formed sequence.
-std::size_t DecodeAt(std::string_view text, std::size_t at, char32_t& code) {
-  auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 0;
-  if (lead < 0x80) {
-    length = 1;
-  } else if (lead >= 0xC2 && lead < 0xE0) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead < 0xF0) {
-    length = 3;
-  } else if (lead >= 0xF0 && lead < 0xF5) {
-    length = 4;
-  }
-  if (length == 0 || at + length > text.size()) return 0;
-  code = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    auto next = static_cast<unsigned char>(text[at + i]);
-    if ((next & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (next & 0x3F);
-  }
-  return length;
-}
-
 void Refuse(std::string& refused, std::string_view character) {
   if (refused.find(character) == std::string::npos) refused += character;
 }
@@ -83,20 +62,19 @@ PlainText PlainLetters(std::string_view utf8) {
       plain.text += utf8[at++];
       continue;
     }
-    char32_t code = 0;
-    std::size_t length = DecodeAt(utf8, at, code);
-    if (length == 0) {
+    std::size_t start = at;
+    std::optional<char32_t> code = platform::NextUtf8Character(utf8, at);
+    if (!code) {
       Refuse(plain.refused, "\xEF\xBF\xBD");  // the replacement character stands for the stray byte
       ++at;
       continue;
     }
-    if (const char* letters = PlainFormOf(code)) {
-      AppendLetters(plain.text, letters, WrittenAsCapital(plain.text, utf8.substr(at + length)));
+    if (const char* letters = PlainFormOf(*code)) {
+      AppendLetters(plain.text, letters, WrittenAsCapital(plain.text, utf8.substr(at)));
       plain.folded = true;
     } else {
-      Refuse(plain.refused, utf8.substr(at, length));
+      Refuse(plain.refused, utf8.substr(start, at - start));
     }
-    at += length;
   }
   return plain;
 }

@@ -2,27 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/cp437.h"
+#include "platform/cp437_text.h"
 
 namespace filing {
-
-namespace {
-
-void AppendUtf8(std::string& out, char32_t glyph) {
-  auto code = static_cast<std::uint32_t>(glyph);
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
-}  // namespace
 
 std::string TextFromBytes(std::string_view bytes) {
   // A blank is the same byte in both, and no other byte becomes one: the
@@ -34,10 +16,7 @@ std::string TextFromBytes(std::string_view bytes) {
   if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte >= ' ' && byte <= '~'; })) {
     return std::string(bytes);
   }
-  std::string text;
-  text.reserve(bytes.size() * 3);
-  for (char byte : bytes) AppendUtf8(text, platform::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
-  return text;
+  return platform::Cp437ToUtf8(bytes);
 }
 
 std::size_t CharacterCount(std::string_view utf8) {

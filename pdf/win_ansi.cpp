@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <utility>
+
+#include "platform/cp437_text.h"
 
 namespace pdf {
 
@@ -27,27 +30,17 @@ char ByteOf(char32_t glyph) {
   return '?';
 }
 
-// Decodes one UTF-8 sequence at `at`, moving past it; a malformed byte is
-// taken alone and decodes as U+FFFD.
-char32_t NextGlyph(std::string_view text, std::size_t& at) {
-  auto lead = static_cast<unsigned char>(text[at++]);
-  int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
-  if (extra < 0) return 0xFFFD;
-  char32_t glyph = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (int index = 0; index < extra; ++index) {
-    if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return 0xFFFD;
-    glyph = (glyph << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-  }
-  return glyph;
-}
-
 }  // namespace
 
 std::string ToWinAnsi(std::string_view utf8) {
   std::string bytes;
   bytes.reserve(utf8.size());
   std::size_t at = 0;
-  while (at < utf8.size()) bytes.push_back(ByteOf(NextGlyph(utf8, at)));
+  while (at < utf8.size()) {
+    std::optional<char32_t> glyph = platform::NextUtf8Character(utf8, at);
+    if (!glyph) ++at;  // a malformed byte is taken alone
+    bytes.push_back(glyph ? ByteOf(*glyph) : '?');
+  }
   return bytes;
 }
 

@@ -5,7 +5,7 @@
 
 #include "data/amount_text.h"
 #include "data/real6.h"
-#include "transfer/screen_text.h"
+#include "platform/cp437_text.h"
 
 namespace transfer {
 
@@ -26,7 +26,7 @@ std::string ValueOf(const Column& column, const std::uint8_t* record) {
     case ColumnKind::Mark:
       return record[column.offset] != 0 ? "X" : "";
     default:
-      return StoredToUtf8(FieldText(column, record));
+      return platform::Cp437ToUtf8(FieldText(column, record));
   }
 }
 
