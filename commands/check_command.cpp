@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "commands/command_inputs.h"
 #include "commands/command_list.h"
 #include "filing/checks.h"
 #include "filing/file_set.h"
@@ -23,34 +24,14 @@ const filing::TaxYear& ChosenTaxYear(const std::string& fileSetName, int yearOpt
     try {
       year = filing::ReadProfile(filing::ProfileFileName(fileSetName), filing::kCheckProfileKeys).taxYear;
     } catch (const filing::ProfileError& error) {
-      // One message a line, each as the command line writes the first.
-      std::string text;
-      for (const std::string& message : error.Messages()) text += (text.empty() ? "" : "\nyearend: ") + message;
+      std::string text = ProfileErrorText(error);
       if (!std::filesystem::exists(filing::ProfileFileName(fileSetName))) {
         text += " (yearend profile " + fileSetName + " writes one; check --year YYYY runs without it)";
       }
       throw CommandFailure(text);
     }
   }
-  const filing::TaxYear* taxYear = filing::FindTaxYear(year);
-  if (taxYear == nullptr) {
-    throw CommandFailure("tax year " + std::to_string(year) + " is not supported (only " +
-                         filing::SupportedTaxYearsText() + ")");
-  }
-  return *taxYear;
-}
-
-// Exit 2 for a file that exists but cannot be read, or a set with no file at all.
-void RequireReadable(const filing::FileSet& set) {
-  int missing = 0;
-  for (const filing::FileDamage& damage : set.damage) {
-    if (damage.kind == filing::FileDamage::Kind::Unreadable) throw CommandFailure(filing::DamageText(damage));
-    if (damage.kind == filing::FileDamage::Kind::Missing) ++missing;
-  }
-  if (missing == 3) {
-    throw CommandFailure("no file set " + set.name + ": none of " + set.employerFileName + ", " +
-                         set.employeeFileName + ", " + set.contractorFileName + " exists");
-  }
+  return SupportedTaxYear(year);
 }
 
 std::string CountText(int count, const char* one) {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "commands/command_inputs.h"
 #include "commands/command_line.h"
 #include "files/file_replace.h"
 #include "filing/checks.h"
@@ -14,17 +15,11 @@ CheckedFileSet CheckFirst(const std::string& name, std::span<const std::string_v
   try {
     checked.profile = filing::ReadProfile(filing::ProfileFileName(name), keys);
   } catch (const filing::ProfileError& error) {
-    std::string text;
-    for (const std::string& message : error.Messages()) {
-      text += (text.empty() ? "" : "\nyearend: ") + message;
-    }
-    throw CommandFailure(text);
+    throw CommandFailure(ProfileErrorText(error));
   }
   checked.tax_year = filing::FindTaxYear(checked.profile.taxYear);
   if (checked.tax_year == nullptr) {
-    throw CommandFailure(filing::ProfileFileName(name) + ": tax year " +
-                         std::to_string(checked.profile.taxYear) + " is not supported (only " +
-                         filing::SupportedTaxYearsText() + ")");
+    throw CommandFailure(filing::ProfileFileName(name) + ": " + UnsupportedTaxYearText(checked.profile.taxYear));
   }
   checked.set = filing::ReadFileSet(name);
   const std::string& filed_file = filed == FiledRecords::kEmployees

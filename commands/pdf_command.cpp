@@ -8,6 +8,7 @@
 #include <span>
 #include <iostream>
 
+#include "commands/command_inputs.h"
 #include "commands/command_list.h"
 #include "files/file_replace.h"
 #include "filing/checks.h"
@@ -32,8 +33,7 @@ filing::Profile ProfileFor(const std::string& fileSetName, std::span<const std::
   try {
     return filing::ReadProfile(fileName, keys);
   } catch (const filing::ProfileError& error) {
-    std::string text;
-    for (const std::string& message : error.Messages()) text += (text.empty() ? "" : "\nyearend: ") + message;
+    std::string text = ProfileErrorText(error);
     if (!std::filesystem::exists(fileName)) text += " (yearend profile " + fileSetName + " writes one)";
     throw CommandFailure(text);
   }
@@ -43,29 +43,6 @@ filing::Profile ProfileFor(const std::string& fileSetName, std::span<const std::
 std::string PhoneText(const std::string& digits) {
   if (digits.size() != 10) return digits;
   return "(" + digits.substr(0, 3) + ") " + digits.substr(3, 3) + "-" + digits.substr(6);
-}
-
-const filing::TaxYear& TaxYearOf(const filing::Profile& profile) {
-  const filing::TaxYear* taxYear = filing::FindTaxYear(profile.taxYear);
-  if (taxYear == nullptr) {
-    throw CommandFailure("tax year " + std::to_string(profile.taxYear) + " is not supported (only " +
-                         filing::SupportedTaxYearsText() + ")");
-  }
-  return *taxYear;
-}
-
-// Exit 2 for a file that exists but cannot be read, or a set with no file
-// at all; any other damage is the check's to report.
-void RequireReadable(const filing::FileSet& set) {
-  int missing = 0;
-  for (const filing::FileDamage& damage : set.damage) {
-    if (damage.kind == filing::FileDamage::Kind::Unreadable) throw CommandFailure(filing::DamageText(damage));
-    if (damage.kind == filing::FileDamage::Kind::Missing) ++missing;
-  }
-  if (missing == 3) {
-    throw CommandFailure("no file set " + set.name + ": none of " + set.employerFileName + ", " +
-                         set.employeeFileName + ", " + set.contractorFileName + " exists");
-  }
 }
 
 // True when the finding is about the file set's employer, or about a
@@ -107,7 +84,7 @@ int RunPdf(const PdfRequest& request) {
   bool both = request.employees == request.contractors;
   pdf::CopySelection selection{both || request.employees, both || request.contractors};
   filing::Profile profile = ProfileFor(request.fileSetName, filing::kPdfProfileKeys);
-  const filing::TaxYear& taxYear = TaxYearOf(profile);
+  const filing::TaxYear& taxYear = SupportedTaxYear(profile.taxYear);
   filing::FileSet set = filing::ReadFileSet(request.fileSetName);
   RequireReadable(set);
   // The 1099 copies carry the payer's telephone number.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "commands/command_inputs.h"
 #include "commands/command_list.h"
 #include "files/file_replace.h"
 #include "filing/profile.h"
@@ -16,10 +17,7 @@ namespace commands {
 namespace {
 
 int WriteProfile(const std::string& fileSetName, int taxYear) {
-  if (filing::FindTaxYear(taxYear) == nullptr) {
-    throw CommandFailure("tax year " + std::to_string(taxYear) + " is not supported (only " +
-                         filing::SupportedTaxYearsText() + ")");
-  }
+  if (filing::FindTaxYear(taxYear) == nullptr) throw CommandFailure(UnsupportedTaxYearText(taxYear));
   std::string fileName = filing::ProfileFileName(fileSetName);
   std::error_code ignored;
   if (std::filesystem::exists(std::filesystem::symlink_status(fileName, ignored))) throw CommandFailure(fileName + ": exists already, not replaced");
