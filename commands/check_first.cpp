@@ -54,6 +54,17 @@ void PrintUnsaidNotes(const CheckedFileSet& checked, const std::vector<efile::Te
   }
 }
 
+int RefuseForWriterErrors(const std::vector<efile::RecordError>& errors, std::string_view what,
+                          std::ostream& messages) {
+  std::vector<ErrorPlace> places;
+  for (const efile::RecordError& error : errors) {
+    messages << error.message << '\n';
+    places.push_back({error.file_name, error.record});
+  }
+  messages << RefusalLine(places, what) << '\n';
+  return kExitDataErrors;
+}
+
 void ReplaceWholeFile(const std::string& name, std::string_view bytes) {
   files::FileSteps steps;
   files::ReplaceFile(name, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/refusal_line.h"
+#include "efile/record_error.h"
 #include "efile/text_note.h"
 #include "filing/file_set.h"
 #include "filing/finding.h"
@@ -44,6 +45,11 @@ bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& 
 // Writes each note on `messages` unless the check said it already.
 void PrintUnsaidNotes(const CheckedFileSet& checked, const std::vector<efile::TextNote>& notes,
                       std::ostream& messages);
+
+// Writes each error of a writer and the refusal line of `what` on
+// `messages`; the command's exit code for data errors.
+int RefuseForWriterErrors(const std::vector<efile::RecordError>& errors, std::string_view what,
+                          std::ostream& messages);
 
 // Writes `bytes` as the whole file `name`, owner-only, through a temporary
 // file and a rename.

@@ -46,15 +46,7 @@ int WriteEfw2File(const Efw2Options& options) {
   }
   efile::Efw2Output output = efile::WriteEfw2(checked.set, checked.profile);
   PrintUnsaidNotes(checked, output.notes, std::cerr);
-  if (!output.errors.empty()) {
-    std::vector<ErrorPlace> places;
-    for (const efile::RecordError& error : output.errors) {
-      std::cerr << error.message << '\n';
-      places.push_back({error.file_name, error.record});
-    }
-    std::cerr << RefusalLine(places, kEfw2File) << '\n';
-    return kExitDataErrors;
-  }
+  if (!output.errors.empty()) return RefuseForWriterErrors(output.errors, kEfw2File, std::cerr);
   std::string file_name = options.output.empty() ? options.name + ".efw2" : options.output;
   ReplaceWholeFile(file_name, output.bytes);
   std::cout << WrittenText(file_name, output.summary);

@@ -23,15 +23,7 @@ int WriteIrisFiles(const std::string& name, const std::string& prefix_option) {
   }
   efile::IrisOutput output = efile::WriteIris(checked.set, checked.profile);
   PrintUnsaidNotes(checked, output.notes, std::cerr);
-  if (!output.errors.empty()) {
-    std::vector<ErrorPlace> places;
-    for (const efile::RecordError& error : output.errors) {
-      std::cerr << error.message << '\n';
-      places.push_back({error.file_name, error.record});
-    }
-    std::cerr << RefusalLine(places, kIrisFiles) << '\n';
-    return kExitDataErrors;
-  }
+  if (!output.errors.empty()) return RefuseForWriterErrors(output.errors, kIrisFiles, std::cerr);
   std::string prefix = prefix_option.empty() ? name : prefix_option;
   for (const efile::IrisFile& file : output.files) {
     std::string file_name = prefix + "-" + file.name + ".csv";
