@@ -55,9 +55,6 @@ const TextRow kTextRows[] = {
     {{kColumn2 + 3, 16, kWidth - 6, 12}, "Form 1099-MISC", 10, Weight::kBold},
     {{kColumn2 + 3, 32, kWidth - 6, 8}, "For calendar year", 7},
     {{kLegend + 5, 10, kRight - kLegend - 6, 30}, "Miscellaneous\nInformation", 9, Weight::kBold},
-    {{0, kFooter, 120, 10}, "Form 1099-MISC", 8, Weight::kBold},
-    {{300, kFooter + 1, kRight - 300, 8}, "Department of the Treasury - Internal Revenue Service", 6.5F,
-     Weight::kRegular, Align::kRight},
 };
 
 }  // namespace
@@ -67,6 +64,7 @@ FormLayout MiscPageLayout(int tax_year) {
   AddRecipientHalf({{0, 84, 112, 140, 168, 196, 10 * kRowHeight}}, form);
   AddBoxes(kBoxRows, form);
   AddTexts(kTextRows, form);
+  Add1099Footer("Form 1099-MISC", kFooter, form);
   form.texts.push_back({{kColumn2 + 3, 41, kWidth - 6, 12}, std::to_string(tax_year), 11, Weight::kBold});
   AddCopyBLegend({kLegend + 5, 2 * kRowHeight + 2, kRight - kLegend - 7, 6 * kRowHeight - 4}, form);
   form.rules.push_back({kHalf, 9 * kRowHeight + 17.5F, kRight, 9 * kRowHeight + 17.5F, Dash::kDotted});

@@ -39,9 +39,6 @@ const TextRow kTextRows[] = {
     {{kHalf + 3, 17, kBoxWidth - 6, 12}, "Form 1099-NEC", 11, Weight::kBold},
     {{kHalf + 3, 40, kBoxWidth - 6, 8}, "For calendar year", 7},
     {{kBoxes + 6, 18, kRight - kBoxes - 6, 30}, "Nonemployee\nCompensation", 11, Weight::kBold},
-    {{0, kFooter, 120, 10}, "Form 1099-NEC", 8, Weight::kBold},
-    {{300, kFooter + 1, kRight - 300, 8}, "Department of the Treasury - Internal Revenue Service", 6.5F,
-     Weight::kRegular, Align::kRight},
 };
 
 }  // namespace
@@ -51,6 +48,7 @@ FormLayout NecPageLayout(int tax_year) {
   AddRecipientHalf({{kRow[0], kRow[1], kRow[2], kRow[3], kRow[4], kRow[5], kRow[6]}}, form);
   AddBoxes(kBoxRows, form);
   AddTexts(kTextRows, form);
+  Add1099Footer("Form 1099-NEC", kFooter, form);
   form.texts.push_back({{kHalf + 3, 50, kBoxWidth - 6, 16}, std::to_string(tax_year), 13, Weight::kBold});
   // The footer names the tax year after the form, apart from its title.
   form.texts.push_back({{72, kFooter + 0.5F, 60, 10}, "(" + std::to_string(tax_year) + ")", 7.5F});

@@ -29,6 +29,16 @@ void AddRecipientHalf(const RecipientRows& rows, FormLayout& form) {
   AddBoxes(boxes, form);
 }
 
+void Add1099Footer(const char* form_name, float top, FormLayout& form) {
+  constexpr float kRight = 576;
+  const TextRow rows[] = {
+      {{0, top, 120, 10}, form_name, 8, Weight::kBold},
+      {{300, top + 1, kRight - 300, 8}, "Department of the Treasury - Internal Revenue Service", 6.5F,
+       Weight::kRegular, Align::kRight},
+  };
+  AddTexts(rows, form);
+}
+
 void AddCopyBLegend(const Rect& frame, FormLayout& form) {
   const TextRow rows[] = {
       {{frame.x, frame.y, frame.width, 12}, "Copy B", 11, Weight::kBold},

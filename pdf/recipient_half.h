@@ -1,7 +1,8 @@
 #pragma once
-// The left half that Forms 1099-NEC and 1099-MISC share: the payer, both
+// What Forms 1099-NEC and 1099-MISC share: the left half (the payer, both
 // identification numbers, the recipient's name and address, the account
-// number. Each form gives the tops of its rows.
+// number; each form gives the tops of its rows), the Copy B legend and the
+// footer line.
 
 #include "pdf/form_layout.h"
 
@@ -16,6 +17,10 @@ struct RecipientRows {
 inline constexpr float kRecipientHalfWidth = 288;
 
 void AddRecipientHalf(const RecipientRows& rows, FormLayout& form);
+
+// The footer line of both 1099s at `top`: the form's name at the left,
+// the Department of the Treasury at the right.
+void Add1099Footer(const char* form_name, float top, FormLayout& form);
 
 // The Copy B legend of both 1099s, wrapped into `frame` (form points).
 void AddCopyBLegend(const Rect& frame, FormLayout& form);
