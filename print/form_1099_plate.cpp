@@ -13,13 +13,6 @@ std::string BlankForm(const data::EmployerRecord& employer) {
   return page;
 }
 
-// Where each amount goes: its line, its position, its totals slot.
-struct AmountBox {
-  std::size_t line;
-  std::size_t position;
-  int slot;
-};
-
 constexpr AmountBox kAmountBoxes[] = {
     {4, 40, 1},   {6, 40, 2},   {8, 40, 3},   {10, 40, 4},  {10, 54, 5},
     {12, 40, 6},  {12, 54, 7},  {15, 40, 8},  {17, 40, 9},  {17, 54, 10},
@@ -40,21 +33,12 @@ void Form1099Plate::Compose(const data::ContractorRecord& contractor, const Amou
                             std::string& text) const {
   std::size_t start = text.size();
   char* form = plate_.AppendTo(text);
-  if (!WriteAmounts(form, amounts)) {
+  if (!WriteAmountBoxes(plate_, form, kAmountBoxes, amounts)) {
     text.resize(start);
     Compose1099Form(employer_, contractor, text);
     return;
   }
   WriteContractor(form, contractor);
-}
-
-bool Form1099Plate::WriteAmounts(char* form, const Amounts1099& amounts) const {
-  for (const AmountBox& box : kAmountBoxes) {
-    if (!WriteAmountBox(plate_.Box(form, box.line, box.position), amounts[static_cast<std::size_t>(box.slot - 1)])) {
-      return false;
-    }
-  }
-  return true;
 }
 
 void Form1099Plate::WriteContractor(char* form, const data::ContractorRecord& c) const {

@@ -25,7 +25,6 @@ class Form1099Plate {
   void Compose(const data::ContractorRecord& contractor, const Amounts1099& amounts, std::string& text) const;
 
  private:
-  bool WriteAmounts(char* form, const Amounts1099& amounts) const;
   void WriteContractor(char* form, const data::ContractorRecord& contractor) const;
 
   const data::EmployerRecord& employer_;

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstring>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,26 @@ inline bool WriteAmountBox(char* box, double amount) {
   }
   return data::WriteBoxAmountText(amount, box) || WriteOtherAmountBox(box, amount);
 }
+// Where an amount goes on a form: its line, its position, its totals
+// slot (from 1).
+struct AmountBox {
+  std::size_t line;
+  std::size_t position;
+  int slot;
+};
+
+// Writes each amount into its box of the copy at `form`; false at the
+// first amount too long for its box.
+inline bool WriteAmountBoxes(const FormPlate& plate, char* form, std::span<const AmountBox> boxes,
+                             std::span<const double> amounts) {
+  for (const AmountBox& box : boxes) {
+    if (!WriteAmountBox(plate.Box(form, box.line, box.position), amounts[static_cast<std::size_t>(box.slot - 1)])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // A form number from 0 up, right-aligned in 10 characters, as
 // FormNumberText has it.
 void WriteFormNumber(char* box, std::int32_t number);

@@ -13,13 +13,6 @@ std::string BlankForm(const data::EmployerRecord& employer) {
   return page;
 }
 
-// Where each amount goes: its line, its position, its totals slot.
-struct AmountBox {
-  std::size_t line;
-  std::size_t position;
-  int slot;
-};
-
 constexpr AmountBox kAmountBoxes[] = {
     {6, 37, 1},   {6, 54, 2},   {8, 37, 3},   {8, 54, 4},   {10, 37, 5},  {10, 54, 6},
     {12, 37, 7},  {12, 54, 8},  {14, 37, 9},  {14, 54, 10}, {17, 37, 11}, {19, 37, 12},
@@ -42,22 +35,13 @@ void W2FormPlate::Compose(const data::EmployeeRecord& employee, const W2Amounts&
                           std::string& text) const {
   std::size_t start = text.size();
   char* form = plate_.AppendTo(text);
-  if (!WriteAmounts(form, amounts)) {
+  if (!WriteAmountBoxes(plate_, form, kAmountBoxes, amounts)) {
     text.resize(start);
     ComposeW2Form(employer_, employee, number, text);
     return;
   }
   WriteFormNumber(plate_.Box(form, kNumberLine, 1), number);
   WriteEmployee(form, employee, amounts);
-}
-
-bool W2FormPlate::WriteAmounts(char* form, const W2Amounts& amounts) const {
-  for (const AmountBox& box : kAmountBoxes) {
-    if (!WriteAmountBox(plate_.Box(form, box.line, box.position), amounts[static_cast<std::size_t>(box.slot - 1)])) {
-      return false;
-    }
-  }
-  return true;
 }
 
 void W2FormPlate::WriteEmployee(char* form, const data::EmployeeRecord& e, const W2Amounts& amounts) const {

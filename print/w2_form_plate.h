@@ -27,7 +27,6 @@ class W2FormPlate {
                std::string& text) const;
 
  private:
-  bool WriteAmounts(char* form, const W2Amounts& amounts) const;
   void WriteEmployee(char* form, const data::EmployeeRecord& employee, const W2Amounts& amounts) const;
 
   const data::EmployerRecord& employer_;
