@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_records.h"
 #include "efile/efw2_writer.h"
 #include "files/file_replace.h"
 
@@ -17,39 +18,20 @@ namespace {
 
 constexpr int kEmployees = 100'000;
 
-data::Real6 Amount(double value) { return data::Real6::FromDouble(value); }
-
 filing::FileSet BenchFileSet() {
-  data::EmployerRecord employer{};
-  employer.EmployerName.Assign("ACME TOOLS INC");
-  employer.EmployerAddress1.Assign("100 MAIN ST");
-  employer.EmployerCity.Assign("SPRINGFIELD");
-  employer.EmployerState.Assign("IL");
-  employer.EmployerZip.Assign("62701");
-  employer.EmployerFederalId.Assign("12-3456789");
   std::vector<data::EmployeeRecord> employees;
   employees.reserve(kEmployees);
   for (int i = 0; i < kEmployees; ++i) {
-    data::EmployeeRecord e{};
-    e.SsnArea.Assign("123");
-    e.SsnGroup.Assign("45");
-    e.SsnSerial.Assign(std::to_string(1000 + i % 9000));
-    e.FirstName.Assign("JANE");
-    e.LastName.Assign("DOE");
-    e.Street.Assign("12 ELM ST");
+    data::EmployeeRecord e = bench::JaneDoe(i);
     e.City.Assign("SPRINGFIELD");
     e.State.Assign("IL");
     e.Zip.Assign("62704");
-    double wages = 20000 + i % 50000;
-    e.Wages = e.SocialSecurityWages = e.MedicareWages = Amount(wages);
-    e.FederalIncomeTaxWithheld = Amount(wages / 10);
-    e.SocialSecurityTaxWithheld = Amount(wages * 0.062);
-    e.MedicareTaxWithheld = Amount(wages * 0.0145);
-    if (i % 10 == 0) e.AllocatedTips = Amount(300);
-    if (i % 4 == 0) e.Plan401k = Amount(1200);
+    bench::PayWages(e, 20000 + i % 50000);
+    if (i % 10 == 0) e.AllocatedTips = bench::Amount(300);
+    if (i % 4 == 0) e.Plan401k = bench::Amount(1200);
     employees.push_back(e);
   }
-  return filing::FileSetOf("BENCH", employer, std::move(employees), {});
+  return filing::FileSetOf("BENCH", bench::AcmeEmployer(), std::move(employees), {});
 }
 
 filing::Profile BenchProfile() {

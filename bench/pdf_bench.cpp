@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_records.h"
 #include "data/records.h"
 #include "filing/file_set.h"
 #include "pdf/recipient_copies.h"
@@ -16,40 +17,26 @@ namespace {
 
 constexpr int kEmployees = 10'000;
 
-data::Real6 Amount(double value) { return data::Real6::FromDouble(value); }
-
 filing::FileSet TenThousandEmployees() {
-  data::EmployerRecord employer{};
-  employer.EmployerName.Assign("ACME TOOLS INC");
-  employer.EmployerAddress1.Assign("100 MAIN ST");
-  employer.EmployerCity.Assign("SPRINGFIELD");
-  employer.EmployerState.Assign("IL");
-  employer.EmployerZip.Assign("62701");
-  employer.EmployerFederalId.Assign("12-3456789");
+  data::EmployerRecord employer = bench::AcmeEmployer();
   employer.EmployerStateId.Assign("IL-998877");
   std::vector<data::EmployeeRecord> employees(kEmployees);
   for (int index = 0; index < kEmployees; ++index) {
     data::EmployeeRecord& e = employees[index];
-    std::string serial = std::to_string(1000 + index % 9000);
-    e.SsnArea.Assign("123");
-    e.SsnGroup.Assign("45");
-    e.SsnSerial.Assign(serial.c_str());
-    e.FirstName.Assign("JANE");
+    e = bench::JaneDoe(index);
     e.MiddleInitial.Assign("Q");
-    e.LastName.Assign("DOE");
-    e.Street.Assign("12 ELM ST");
     e.City.Assign("SPRINGFIELD");
     e.State.Assign("IL");
     e.Zip.Assign("62704");
-    e.Wages = e.SocialSecurityWages = e.MedicareWages = Amount(40000 + index);
-    e.FederalIncomeTaxWithheld = Amount(4000);
-    e.SocialSecurityTaxWithheld = Amount(2480);
-    e.MedicareTaxWithheld = Amount(580);
-    e.Plan401k = Amount(1200);
+    e.Wages = e.SocialSecurityWages = e.MedicareWages = bench::Amount(40000 + index);
+    e.FederalIncomeTaxWithheld = bench::Amount(4000);
+    e.SocialSecurityTaxWithheld = bench::Amount(2480);
+    e.MedicareTaxWithheld = bench::Amount(580);
+    e.Plan401k = bench::Amount(1200);
     e.PensionPlan.Assign("X");
     e.StateName.Assign("IL");
-    e.StateWages = Amount(40000 + index);
-    e.StateIncomeTax = Amount(1980);
+    e.StateWages = bench::Amount(40000 + index);
+    e.StateIncomeTax = bench::Amount(1980);
   }
   return filing::FileSetOf("BENCH", employer, std::move(employees), {});
 }

@@ -27,6 +27,7 @@
 #include <map>
 #include <string>
 
+#include "bench/bench_records.h"
 #include "data/program.h"
 #include "data/records.h"
 #include "platform/machine.h"
@@ -40,14 +41,6 @@ namespace fs = std::filesystem;
 
 enum class Kind { W2, Form1099 };
 const char* KindName(Kind kind) { return kind == Kind::W2 ? "w2" : "1099"; }
-
-data::Real6 Amount(double value) { return data::Real6::FromDouble(value); }
-
-template <typename Record>
-void Append(std::ofstream& out, const Record& record) {
-  auto bytes = data::Encode(record);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 data::EmployerRecord BenchEmployer() {
   data::EmployerRecord r{};
@@ -93,7 +86,7 @@ data::EmployeeRecord BenchEmployee(int i) {
                             &e.MedicareWages, &e.MedicareTaxWithheld, &e.NonqualifiedPlans, &e.Plan401k,
                             &e.GroupTermLife, &e.DependentCareBenefits, &e.BenefitsIncludedInWages};
   int n = 1;
-  for (data::Real6* amount : amounts) *amount = Amount(wages / n++ + 0.01 * (i % 100));
+  for (data::Real6* amount : amounts) *amount = bench::Amount(wages / n++ + 0.01 * (i % 100));
   return e;
 }
 
@@ -114,7 +107,7 @@ data::ContractorRecord BenchContractor(int i) {
                             &c.FishingBoatProceeds, &c.MedicalHealthPayments, &c.NonemployeeCompensation,
                             &c.SubstitutePayments, &c.CropInsuranceProceeds, &c.StateIncomeTaxWithheld};
   int n = 1;
-  for (data::Real6* amount : amounts) *amount = Amount(base / n++);
+  for (data::Real6* amount : amounts) *amount = bench::Amount(base / n++);
   return c;
 }
 
@@ -128,12 +121,12 @@ fs::path FileSetFolder(int count) {
                     std::to_string(count);
   fs::create_directories(folder);
   std::ofstream employer(folder / "BENCH.MPR", std::ios::binary);
-  Append(employer, BenchEmployer());
+  bench::AppendRecord(employer, BenchEmployer());
   std::ofstream employees(folder / "BENCH.MPE", std::ios::binary);
   std::ofstream contractors(folder / "BENCH.CTR", std::ios::binary);
   for (int i = 0; i < count; ++i) {
-    Append(employees, BenchEmployee(i));
-    Append(contractors, BenchContractor(i));
+    bench::AppendRecord(employees, BenchEmployee(i));
+    bench::AppendRecord(contractors, BenchContractor(i));
   }
   return folders[count] = folder;
 }
