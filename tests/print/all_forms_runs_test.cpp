@@ -149,7 +149,7 @@ TEST_F(AllForms, W2RunStartsFromZeroAndLeavesPaddedEmployerAndLastEmployee) {
   EXPECT_EQ(program.Employee.FirstName.Str(), "EMP3");
   EXPECT_FALSE(program.EmployerFile.IsOpen());
   EXPECT_FALSE(program.EmployeeFile.IsOpen());
-  EXPECT_EQ(dir.ReadFile("ACME.MPR"), print_testing::FileBytes(std::vector{print_testing::TypicalEmployer()}));
+  EXPECT_EQ(dir.ReadFile("ACME.MPR"), print_testing::RecordBytes(std::vector{print_testing::TypicalEmployer()}));
 
   EXPECT_EQ(PrintW2s().exitCode, 0);
   EXPECT_EQ(Printed(), once + once);  // the printer keeps earlier output; the totals start again
@@ -215,7 +215,7 @@ TEST_F(AllForms, RunEndsAtAnEmployerFileWithoutARecord) {
 TEST_F(AllForms, RunEndsAtAPartialEmployeeRecordAndKeepsWhatWasPrinted) {
   for (int whole : {2, 70, 1200}) {  // 1200: past the first block of records read
     dir.WriteFile("LPT1", "");
-    dir.WriteFile("ACME.MPE", print_testing::FileBytes(NumberedEmployees(whole)) + std::string(100, 'x'));
+    dir.WriteFile("ACME.MPE", print_testing::RecordBytes(NumberedEmployees(whole)) + std::string(100, 'x'));
     EXPECT_EQ(PrintW2s().exitCode, 100);
     auto lines = PrintedLines();
     std::size_t summaries = whole / 42;

@@ -7,21 +7,13 @@
 
 #include "data/records.h"
 #include "tests/print/expected_layout.h"
+#include "tests/support/file_set_writer.h"
 #include "tests/support/program_fixture.h"
 
 namespace print_testing {
 
-inline data::Real6 Amount(double value) { return data::Real6::FromDouble(value); }
-
-template <typename Record>
-std::string FileBytes(const std::vector<Record>& records) {
-  std::string bytes;
-  for (const Record& record : records) {
-    auto image = data::Encode(record);
-    bytes.append(reinterpret_cast<const char*>(image.data()), image.size());
-  }
-  return bytes;
-}
+using testing_support::Amount;
+using testing_support::RecordBytes;
 
 inline data::EmployerRecord TypicalEmployer() {
   data::EmployerRecord r{};
@@ -94,13 +86,13 @@ class PrintFixture : public testing_support::ProgramFixture {
   }
 
   void WriteEmployerFile(const std::vector<data::EmployerRecord>& records) {
-    dir.WriteFile("ACME.MPR", FileBytes(records));
+    dir.WriteFile("ACME.MPR", RecordBytes(records));
   }
   void WriteEmployeeFile(const std::vector<data::EmployeeRecord>& records) {
-    dir.WriteFile("ACME.MPE", FileBytes(records));
+    dir.WriteFile("ACME.MPE", RecordBytes(records));
   }
   void WriteContractorFile(const std::vector<data::ContractorRecord>& records) {
-    dir.WriteFile("ACME.CTR", FileBytes(records));
+    dir.WriteFile("ACME.CTR", RecordBytes(records));
   }
 
   std::vector<std::string> PrintedLines() const { return print_testing::PrintedLines(Printed()); }

@@ -79,6 +79,7 @@ data::ContractorRecord SampleContractor() {
 
 std::string RecordBytes(const std::vector<data::EmployeeRecord>& records) { return ImagesOf(records); }
 std::string RecordBytes(const std::vector<data::ContractorRecord>& records) { return ImagesOf(records); }
+std::string RecordBytes(const std::vector<data::EmployerRecord>& records) { return ImagesOf(records); }
 std::string RecordBytes(const data::EmployerRecord& record) { return ImageOf(record); }
 
 void WriteFileSet(const std::string& name, const data::EmployerRecord& employer,

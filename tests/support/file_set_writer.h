@@ -28,6 +28,7 @@ void WriteFileSet(const std::string& name, const data::EmployerRecord& employer,
 // The byte image of records, one after another.
 std::string RecordBytes(const std::vector<data::EmployeeRecord>& records);
 std::string RecordBytes(const std::vector<data::ContractorRecord>& records);
+std::string RecordBytes(const std::vector<data::EmployerRecord>& records);
 std::string RecordBytes(const data::EmployerRecord& record);
 
 }  // namespace testing_support
