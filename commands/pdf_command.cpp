@@ -10,6 +10,7 @@
 
 #include "commands/command_inputs.h"
 #include "commands/command_list.h"
+#include "commands/refusal_line.h"
 #include "files/file_replace.h"
 #include "filing/checks.h"
 #include "filing/file_set.h"
@@ -67,16 +68,18 @@ bool AnyContractorForm(const filing::FileSet& set) {
   return false;
 }
 
-// Prints the findings of the drawn records; true when one is an error.
+// Prints the findings of the drawn records, and when some are errors the
+// line that says which records stop the copies; true when there are errors.
 bool ReportFindings(const filing::FileSet& set, const filing::TaxYear& taxYear, const filing::Profile& profile,
                     const pdf::CopySelection& selection) {
-  bool errors = false;
+  std::vector<ErrorPlace> errors;
   for (const filing::Finding& finding : filing::CheckFileSet(set, taxYear, profile)) {
     if (!ConcernsDrawnRecord(finding, set, selection)) continue;
-    errors = errors || finding.severity == filing::Severity::Error;
+    if (finding.severity == filing::Severity::Error) errors.push_back({finding.fileName, finding.record});
     std::cerr << filing::FindingText(finding) << '\n';
   }
-  return errors;
+  if (!errors.empty()) std::cerr << RefusalLine(errors, "the PDF copies") << '\n';
+  return !errors.empty();
 }
 
 int RunPdf(const PdfRequest& request) {

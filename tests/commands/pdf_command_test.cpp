@@ -196,6 +196,9 @@ TEST(PdfCommand, RefusedWithoutWritingAFile) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;
     EXPECT_FALSE(dir.Exists("ACME.pdf")) << c.what;
     EXPECT_EQ(run.out, "") << c.what;
+    if (c.exitCode == 1) {
+      EXPECT_NE(run.err.find("stops the PDF copies; nothing written\n"), std::string::npos) << c.what << ": " << run.err;
+    }
   }
 }
 
