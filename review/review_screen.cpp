@@ -1,5 +1,7 @@
 #include "review/review_screen.h"
 
+#include "review/finding_rows.h"
+
 #include <algorithm>
 #include <array>
 
@@ -187,23 +189,20 @@ class ReviewScreen {
     DrawRow(kNoticeRow, rule, console_.NormalAttr());
     if (list_.Count() == 0) return;
     std::optional<std::vector<std::string>> findings = FindingLines(checks_, list_, Bar());
-    std::vector<std::string> lines;
+    std::vector<std::string> texts;
     if (!findings) {
-      lines = {"  No checks: " + checks_.unavailable};
+      texts = {"No checks: " + checks_.unavailable};
     } else if (findings->empty()) {
-      lines = {"  No findings."};
+      texts = {"No findings."};
     } else {
       // The rule row names the record: each line keeps what was found.
       for (const std::string& finding : *findings) {
         std::size_t at = finding.find("): ");
-        lines.push_back("  " + (at == std::string::npos ? finding : finding.substr(at + 3)));
+        texts.push_back(at == std::string::npos ? finding : finding.substr(at + 3));
       }
     }
-    if (lines.size() > kFindingRows) {
-      std::size_t more = lines.size() - (kFindingRows - 1);
-      lines.resize(kFindingRows - 1);
-      lines.push_back("  ... and " + std::to_string(more) + " more: yearend check " + program_.FileSetName);
-    }
+    std::vector<std::string> lines =
+        FindingRows(texts, platform::kScreenColumns, kFindingRows, "yearend check " + program_.FileSetName);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       DrawRow(kFirstFindingRow + static_cast<int>(i), lines[i], console_.NormalAttr());
     }
