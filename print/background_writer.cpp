@@ -1,26 +1,12 @@
 #include "print/background_writer.h"
 
-#include <pthread.h>
-#include <signal.h>
-
+#include "print/quiet_thread.h"
 #include "print/whole_pages.h"
 
 namespace print {
 
 BackgroundWriter::BackgroundWriter(platform::Printer& printer) : printer_(printer) {
-  // The thread starts with every signal blocked, so that each one reaches
-  // the composing thread and its handlers as it would without this one.
-  sigset_t all;
-  sigset_t before;
-  sigfillset(&all);
-  pthread_sigmask(SIG_BLOCK, &all, &before);
-  try {
-    thread_ = std::thread([this] { WriteEach(); });
-  } catch (...) {
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    throw;
-  }
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  thread_ = StartQuietThread([this] { WriteEach(); });
 }
 
 BackgroundWriter::~BackgroundWriter() {
@@ -39,18 +25,16 @@ void BackgroundWriter::Wait() {
   if (failure_) throw *failure_;
 }
 
-void BackgroundWriter::Start(std::string& text, std::vector<std::size_t>& pageEnds) {
+void BackgroundWriter::Start(BatchParts& parts) {
   {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return !busy_; });
     if (failure_) throw *failure_;
-    text_.swap(text);
-    pageEnds_.swap(pageEnds);
+    parts_.swap(parts);
     busy_ = true;
   }
   changed_.notify_all();
-  text.clear();
-  pageEnds.clear();
+  for (PageText& part : parts) part.Clear();
 }
 
 void BackgroundWriter::WriteEach() {
@@ -61,7 +45,7 @@ void BackgroundWriter::WriteEach() {
     lock.unlock();
     std::optional<platform::RunEnd> failure;
     try {
-      WriteWholePages(printer_, text_, pageEnds_);
+      WriteWholePages(printer_, parts_);
     } catch (const platform::RunEnd& end) {
       failure = end;
     }

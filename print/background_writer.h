@@ -5,18 +5,20 @@
 // the composing thread at the next batch or at the end. The thread takes
 // no signals: they go to the composing thread, as without it.
 
+#include <array>
 #include <condition_variable>
-#include <cstddef>
 #include <mutex>
 #include <optional>
-#include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/printer.h"
 #include "platform/run_end.h"
+#include "print/page_text.h"
 
 namespace print {
+
+// A batch: its parts are written one after the other (see WriteWholePages).
+using BatchParts = std::array<PageText, 2>;
 
 class BackgroundWriter {
  public:
@@ -30,10 +32,10 @@ class BackgroundWriter {
   // Waits for the write in flight; ends the run with its failure if it
   // failed (again at every later call).
   void Wait();
-  // Waits as Wait does, then starts writing `text`, whose pages end at
-  // `pageEnds` (see WriteWholePages). Both are taken; they come back
-  // empty, with the room of the batch written before.
-  void Start(std::string& text, std::vector<std::size_t>& pageEnds);
+  // Waits as Wait does, then starts writing `parts` (see WriteWholePages).
+  // They are taken, and come back empty, with the room of the batch
+  // written before.
+  void Start(BatchParts& parts);
 
  private:
   void WriteEach();
@@ -41,8 +43,7 @@ class BackgroundWriter {
   platform::Printer& printer_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::string text_;
-  std::vector<std::size_t> pageEnds_;
+  BatchParts parts_;
   bool busy_ = false;
   bool stopping_ = false;
   std::optional<platform::RunEnd> failure_;

@@ -24,6 +24,9 @@ class Form1099Plate {
   // `amounts`.
   void Compose(const data::ContractorRecord& contractor, const Amounts1099& amounts, std::string& text) const;
 
+  // The bytes of a form whose amounts fit their boxes.
+  std::size_t Bytes() const { return plate_.Bytes(); }
+
  private:
   void WriteContractor(char* form, const data::ContractorRecord& contractor) const;
 

@@ -41,6 +41,8 @@ class FormPlate {
 
   // Appends a copy of the plate to `text` and returns where it starts.
   char* AppendTo(std::string& text) const;
+  // The bytes of a form.
+  std::size_t Bytes() const { return page_.size(); }
   // The box at 1-based `position` of 0-based `line` of a copy at `form`.
   char* Box(char* form, std::size_t line, std::size_t position) const {
     return form + lineStarts_[line] + position - 1;

@@ -6,7 +6,7 @@
 namespace print {
 
 PrinterBatch::PrinterBatch(platform::Printer& printer) : printer_(printer) {
-  pending_.reserve(batchBytes_ + kPageBytes);
+  Pending().reserve(batchBytes_ + kPageBytes);
   if (!printer_.IsSpool()) return;
   try {
     writer_ = std::make_unique<BackgroundWriter>(printer_);
@@ -16,18 +16,17 @@ PrinterBatch::PrinterBatch(platform::Printer& printer) : printer_(printer) {
 }
 
 void PrinterBatch::Send() {
-  if (pending_.empty()) return;
+  if (parts_[0].Empty() && parts_[1].Empty()) return;
   writeFailed_ = true;  // stays set when the write ends the run
   if (writer_) {
-    writer_->Start(pending_, pageEnds_);
+    writer_->Start(parts_);
   } else {
-    WriteWholePages(printer_, pending_, pageEnds_);
-    pending_.clear();
-    pageEnds_.clear();
+    WriteWholePages(printer_, parts_);
+    for (PageText& part : parts_) part.Clear();
   }
   writeFailed_ = false;
   batchBytes_ = std::min(2 * batchBytes_, kBatchBytes);
-  pending_.reserve(batchBytes_ + kPageBytes);
+  Pending().reserve(batchBytes_ + kPageBytes);
 }
 
 void PrinterBatch::Wait() {

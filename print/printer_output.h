@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/printer.h"
 #include "print/background_writer.h"
+#include "print/page_text.h"
 #include "print/printer_page.h"
 #include "print/whole_pages.h"
 
@@ -19,10 +19,11 @@ namespace print {
 // Composes one page with `compose(text)` and writes it in one call.
 template <typename Compose>
 void PrintOnePage(platform::Printer& printer, Compose compose) {
-  std::string text;
-  text.reserve(kPageBytes);
-  compose(text);
-  WriteWholePages(printer, text, {text.size()});
+  PageText page;
+  page.text.reserve(kPageBytes);
+  compose(page.text);
+  page.EndPage();
+  WriteWholePages(printer, {&page, 1});
 }
 
 // The pages of a run, gathered and written once they fill a batch; on a
@@ -40,11 +41,16 @@ class PrinterBatch {
   explicit PrinterBatch(platform::Printer& printer);
 
   // The text the next page is composed onto.
-  std::string& Pending() { return pending_; }
+  std::string& Pending() { return parts_[0].text; }
   // Marks the end of a page on the pending text.
-  void EndPage() { pageEnds_.push_back(pending_.size()); }
+  void EndPage() { parts_[0].EndPage(); }
+  // The parts of the batch, written in turn: the pending text is the
+  // first. Pages may be composed onto each at once, from two threads.
+  PageText& Part(std::size_t index) { return parts_[index]; }
+  // The bytes at which the batch is full.
+  std::size_t FullBytes() const { return batchBytes_; }
   void SendWhenFull() {
-    if (pending_.size() >= batchBytes_) Send();
+    if (parts_[0].text.size() + parts_[1].text.size() >= batchBytes_) Send();
   }
   // Starts writing what is pending; ends the run when an earlier write
   // failed.
@@ -60,8 +66,7 @@ class PrinterBatch {
   void Wait();
 
   platform::Printer& printer_;
-  std::string pending_;
-  std::vector<std::size_t> pageEnds_;
+  BatchParts parts_;
   std::unique_ptr<BackgroundWriter> writer_;  // for a spool file only
   std::size_t batchBytes_ = kFirstBatchBytes;
   bool writeFailed_ = false;

@@ -26,6 +26,9 @@ class W2FormPlate {
   void Compose(const data::EmployeeRecord& employee, const W2Amounts& amounts, std::int32_t number,
                std::string& text) const;
 
+  // The bytes of a form whose amounts fit their boxes.
+  std::size_t Bytes() const { return plate_.Bytes(); }
+
  private:
   void WriteEmployee(char* form, const data::EmployeeRecord& employee, const W2Amounts& amounts) const;
 

@@ -1,6 +1,7 @@
 #include "print/whole_pages.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/run_end.h"
 
@@ -14,16 +15,29 @@ std::int64_t WholePagesIn(std::int64_t written, const std::vector<std::size_t>& 
   return past == pageEnds.begin() ? 0 : static_cast<std::int64_t>(*(past - 1));
 }
 
+// The same over parts written one after the other.
+std::int64_t WholePagesIn(std::int64_t written, std::span<const PageText> parts) {
+  std::int64_t partStart = 0;
+  for (const PageText& part : parts) {
+    auto partEnd = partStart + static_cast<std::int64_t>(part.text.size());
+    if (written < partEnd) return partStart + WholePagesIn(written - partStart, part.pageEnds);
+    partStart = partEnd;
+  }
+  return partStart;
+}
+
 }  // namespace
 
-void WriteWholePages(platform::Printer& printer, std::string_view text, const std::vector<std::size_t>& pageEnds) {
+void WriteWholePages(platform::Printer& printer, std::span<const PageText> parts) {
   const std::int64_t lengthBefore = printer.SpoolLength();
   try {
-    printer.Write(text);
+    for (const PageText& part : parts) {
+      if (!part.Empty()) printer.Write(part.text);
+    }
   } catch (const platform::RunEnd&) {
     std::int64_t lengthAfter = printer.SpoolLength();
     if (lengthBefore >= 0 && lengthAfter > lengthBefore) {
-      printer.CutSpoolTo(lengthBefore + WholePagesIn(lengthAfter - lengthBefore, pageEnds));
+      printer.CutSpoolTo(lengthBefore + WholePagesIn(lengthAfter - lengthBefore, parts));
     }
     throw;
   }

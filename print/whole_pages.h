@@ -3,18 +3,18 @@
 // spool file: the continuous forms of the next run must start at the top
 // of a form.
 
-#include <cstddef>
-#include <string_view>
-#include <vector>
+#include <span>
 
 #include "platform/printer.h"
+#include "print/page_text.h"
 
 namespace print {
 
-// Writes `text`, whose pages end at `pageEnds` (offsets into the text, in
-// order, the last one its end), or ends the run with the write's failure.
-// On a spool file, the failure first cuts the spool back to the end of
-// the last page written whole. A device or a pipe keeps what it took.
-void WriteWholePages(platform::Printer& printer, std::string_view text, const std::vector<std::size_t>& pageEnds);
+// Writes the texts of `parts` in turn, each in one write (none for an
+// empty one), or ends the run with the first write that fails; the
+// writes after it are not made. On a spool file, the failure first cuts
+// the spool back to the end of the last page written whole. A device or a
+// pipe keeps what it took. The last page end of each part is its end.
+void WriteWholePages(platform::Printer& printer, std::span<const PageText> parts);
 
 }  // namespace print

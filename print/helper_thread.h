@@ -1,0 +1,40 @@
+#pragma once
+// A second thread for an all-forms run, running one task at a time while
+// the run's thread does other work: half the forms of a batch composed
+// while the run's thread composes the other half. It takes no signals.
+
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace print {
+
+class HelperThread {
+ public:
+  // Throws std::system_error when no thread can be started.
+  HelperThread();
+  // Waits for the task in flight.
+  ~HelperThread();
+  HelperThread(const HelperThread&) = delete;
+  HelperThread& operator=(const HelperThread&) = delete;
+
+  // Starts `task`; the one before it must have been waited for.
+  void Start(std::function<void()> task);
+  // Waits until the task has ended; throws what it threw.
+  void Wait();
+
+ private:
+  void RunEach();
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::function<void()> task_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::exception_ptr failure_;
+  std::thread thread_;
+};
+
+}  // namespace print
