@@ -29,6 +29,13 @@ int RunAction(const CommandAction& action) {
   return kExitUsage;
 }
 
+bool IsCommand(CLI::App& app, const std::string& name) {
+  for (const CLI::App* command : app.get_subcommands({})) {
+    if (command->get_name() == name) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, const char* const* argv) {
@@ -40,6 +47,11 @@ int RunCommandLine(int argc, const char* const* argv) {
   app.require_subcommand(1);
   CommandAction action;
   AddCommands(app, action);
+  if (argc > 1 && argv[1][0] != '-' && !IsCommand(app, argv[1])) {
+    std::cerr << "yearend: " << argv[1] << " is not a command; yearend --help lists them, and yearend without "
+                 "arguments starts the program (which asks for the file set name)\n";
+    return kExitUsage;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
