@@ -161,36 +161,40 @@ bool RoundedCents(double value, std::uint64_t& cents) {
   std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   std::uint64_t hundredfold = significand * 100;
   std::uint64_t whole = hundredfold >> shift;
-  std::uint64_t part = hundredfold & ((std::uint64_t{1} << shift) - 1);
-  std::uint64_t half = std::uint64_t{1} << (shift - 1);
-  std::uint64_t nearHalf = std::uint64_t{1} << (shift - 10);  // 1/1024 of a cent: more than 10^-3
-  if (part + nearHalf > half && part < half + nearHalf) return false;
-  cents = whole + (part >= half ? 1 : 0);
+  // The part of a cent as a fraction of 2^64, so that one half and the
+  // margin around it are constants.
+  std::uint64_t part = hundredfold << (64 - shift);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+  constexpr std::uint64_t kNearHalf = std::uint64_t{1} << 54;  // 1/1024 of a cent: more than 10^-3
+  // Strictly between kHalf - kNearHalf and kHalf + kNearHalf, in one
+  // unsigned comparison: a part on either side of one half is as likely as
+  // on the other, so a test of the side would be guessed wrong half the time.
+  if (part - (kHalf - kNearHalf) - 1 < 2 * kNearHalf - 1) return false;
+  cents = whole + (part >> 63);
   return true;
 }
 
 // The same near one half: the whole cents have E + 3 digits for the
 // decimal exponent E of the value's first digit, so the value's 12 digits
-// are the whole cents followed by the first 9 - E digits of the part of a
-// cent, rounded to nearest with ties to even; rounding the 12 digits to
-// cents goes up when those digits are at least one half.
-std::uint64_t RoundedCentsNearHalf(double value) {
+// are the whole cents followed by the first P = 9 - E digits of the part
+// of a cent, rounded to nearest with ties to even; rounding the 12 digits
+// to cents goes up when those P digits are at least one half. That is when
+// the part is at least one half less half a unit of the P-th digit (a tie
+// there rounds its odd last digit up to one half): when
+// 2 * part * 10^P >= (10^P - 1) * 2^shift.
+[[gnu::noinline]] std::uint64_t RoundedCentsNearHalf(double value) {
   std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   int shift = 1075 - static_cast<int>(bits >> 52);
   std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   std::uint64_t hundredfold = significand * 100;
   std::uint64_t whole = hundredfold >> shift;
-  std::uint64_t partMask = (std::uint64_t{1} << shift) - 1;
-  std::uint64_t part = hundredfold & partMask;
+  std::uint64_t part = hundredfold & ((std::uint64_t{1} << shift) - 1);
   int wholeDigits = 1;
-  while (wholeDigits < 9 && whole >= kPowersOfTen[static_cast<std::size_t>(wholeDigits)]) ++wholeDigits;
-  auto partDigits = static_cast<std::size_t>(kSignificantDigits - wholeDigits);
-  unsigned __int128 scaled = static_cast<unsigned __int128>(part) * kPowersOfTen[partDigits];
-  auto kept = static_cast<std::uint64_t>(scaled >> shift);
-  std::uint64_t dropped = static_cast<std::uint64_t>(scaled) & partMask;
-  std::uint64_t half = std::uint64_t{1} << (shift - 1);
-  kept += (dropped > half || (dropped == half && (kept & 1) != 0)) ? 1 : 0;
-  return whole + (kept >= 5 * kPowersOfTen[partDigits - 1] ? 1 : 0);
+  for (std::size_t digits = 1; digits < 9; ++digits) wholeDigits += whole >= kPowersOfTen[digits] ? 1 : 0;
+  std::uint64_t unitsOfPart = kPowersOfTen[static_cast<std::size_t>(kSignificantDigits - wholeDigits)];
+  unsigned __int128 twiceScaled = static_cast<unsigned __int128>(part) * (2 * unitsOfPart);
+  unsigned __int128 threshold = static_cast<unsigned __int128>(unitsOfPart - 1) << shift;
+  return whole + (twiceScaled >= threshold ? 1 : 0);
 }
 
 }  // namespace
@@ -199,7 +203,7 @@ bool WriteBoxAmountText(double value, char* box) {
   constexpr std::uint64_t kPastTenCharacters = 1'000'000'000;  // 10,000,000.00
   if (!(value >= 0.01 && value < 1e7)) return false;
   std::uint64_t cents = 0;
-  if (!RoundedCents(value, cents)) cents = RoundedCentsNearHalf(value);
+  if (!RoundedCents(value, cents)) [[unlikely]] cents = RoundedCentsNearHalf(value);
   if (cents >= kPastTenCharacters) return false;
   WriteCentsText(cents, box);
   return true;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -130,6 +131,51 @@ TEST(AmountText, BoxTextIsTheTenWideText) {
   char box[10];
   for (double outside : {0.0, -5.0, 0.004, 9'999'999.995, 1e9, std::nan("")}) {
     EXPECT_FALSE(data::WriteBoxAmountText(outside, box)) << outside;
+  }
+}
+
+// Doubles as any arithmetic leaves them, most of them within a thousandth
+// of a cent of a half cent, some at the edge of that margin, some a few
+// units of the last place from a half cent, and the ends of the box.
+std::vector<double> AmountsNearHalfCents() {
+  std::mt19937_64 random(20241224);
+  std::vector<double> amounts = {0.0, -0.0, 0.01, 0.005, -0.005, 9'999'999.99, 9'999'999.995, 1e7};
+  std::uniform_real_distribution<double> nearHalf(-1.0 / 512, 1.0 / 512);
+  for (int i = 0; i < 300'000; ++i) {
+    double cents = static_cast<double>(random() % 1'000'000'000);
+    double value = 0;
+    switch (i % 4) {
+      case 0: value = (cents + 0.5 + nearHalf(random)) / 100; break;
+      case 1: value = (cents + 0.5 + ((i & 4) != 0 ? 1.0 : -1.0) / 1024) / 100; break;
+      case 2: {
+        value = (cents + 0.5) / 100;
+        for (int step = static_cast<int>(random() % 8); step > 0; --step) value = std::nextafter(value, (i & 4) != 0 ? 0.0 : 1e300);
+        break;
+      }
+      default: value = cents / 100 + static_cast<double>(random() % 1000) / 1e5; break;
+    }
+    amounts.push_back((i & 8) != 0 ? -value : value);
+  }
+  for (double edge : {9'999'999.99, 9'999'999.995, 0.005, 0.01}) {
+    double below = edge;
+    double above = edge;
+    for (int step = 0; step < 64; ++step) {
+      amounts.push_back(below = std::nextafter(below, 0.0));
+      amounts.push_back(above = std::nextafter(above, 1e300));
+    }
+  }
+  return amounts;
+}
+
+TEST(AmountText, BoxTextIsTheTenWideTextNearHalfCents) {
+  for (double amount : AmountsNearHalfCents()) {
+    char box[10];
+    std::string wide = data::AmountText(amount, 2, 10);
+    bool fits = amount >= 0.01 && wide.size() == 10;
+    ASSERT_EQ(data::WriteBoxAmountText(amount, box), fits) << std::hexfloat << amount;
+    if (fits) {
+      ASSERT_EQ(std::string(box, 10), wide) << std::hexfloat << amount;
+    }
   }
 }
 
