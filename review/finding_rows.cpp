@@ -1,5 +1,6 @@
 #include "review/finding_rows.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
