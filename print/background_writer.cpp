@@ -11,8 +11,7 @@ BackgroundWriter::BackgroundWriter(platform::Printer& printer) : printer_(printe
 
 BackgroundWriter::~BackgroundWriter() {
   {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return !busy_; });
+    std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   changed_.notify_all();
@@ -21,17 +20,17 @@ BackgroundWriter::~BackgroundWriter() {
 
 void BackgroundWriter::Wait() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return !busy_; });
+  changed_.wait(lock, [&] { return queued_ == 0; });
   if (failure_) throw *failure_;
 }
 
 void BackgroundWriter::Start(BatchParts& parts) {
   {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return !busy_; });
+    changed_.wait(lock, [&] { return queued_ < kMostQueued || failure_; });
     if (failure_) throw *failure_;
-    parts_.swap(parts);
-    busy_ = true;
+    parts.swap(ring_[(oldest_ + queued_) % kRing]);
+    ++queued_;
   }
   changed_.notify_all();
   for (PageText& part : parts) part.Clear();
@@ -40,18 +39,24 @@ void BackgroundWriter::Start(BatchParts& parts) {
 void BackgroundWriter::WriteEach() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [&] { return busy_ || stopping_; });
-    if (!busy_) return;
+    changed_.wait(lock, [&] { return queued_ > 0 || stopping_; });
+    if (stopping_) return;
+    const BatchParts& parts = ring_[oldest_];
     lock.unlock();
     std::optional<platform::RunEnd> failure;
     try {
-      WriteWholePages(printer_, parts_);
+      WriteWholePages(printer_, parts);
     } catch (const platform::RunEnd& end) {
       failure = end;
     }
     lock.lock();
-    if (failure) failure_ = failure;
-    busy_ = false;
+    if (failure) {
+      failure_ = failure;
+      queued_ = 0;  // nothing after a failed write is written
+    } else {
+      oldest_ = (oldest_ + 1) % kRing;
+      --queued_;
+    }
     changed_.notify_all();
   }
 }

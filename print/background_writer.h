@@ -1,12 +1,15 @@
 #pragma once
 // Writes batches of pages to a spool file on a thread of its own while the
-// next batch is composed. The batches reach the spool in order, one at a
-// time; a failed write is never retried, and its failure ends the run on
-// the composing thread at the next batch or at the end. The thread takes
-// no signals: they go to the composing thread, as without it.
+// next batches are composed. The batches reach the spool in order, one at
+// a time; one more waits while a batch is written, so that the writes
+// follow each other without a pause. A failed write is never retried, no
+// batch after it is written, and its failure ends the run on the composing
+// thread at the next batch or at the end. The thread takes no signals:
+// they go to the composing thread, as without it.
 
 #include <array>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -24,27 +27,34 @@ class BackgroundWriter {
  public:
   // Throws std::system_error when no thread can be started.
   explicit BackgroundWriter(platform::Printer& printer);
-  // Waits for the write in flight, whatever its outcome.
+  // Waits for the write in flight, whatever its outcome; a batch still
+  // waiting is not written.
   ~BackgroundWriter();
   BackgroundWriter(const BackgroundWriter&) = delete;
   BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
-  // Waits for the write in flight; ends the run with its failure if it
-  // failed (again at every later call).
+  // Waits until every batch is written; ends the run with the failure of
+  // a write if one failed (again at every later call).
   void Wait();
-  // Waits as Wait does, then starts writing `parts` (see WriteWholePages).
-  // They are taken, and come back empty, with the room of the batch
-  // written before.
+  // Waits while a batch is written and another waits, then queues
+  // `parts`, or ends the run with the failure of an earlier write. They
+  // are taken, and come back empty, with the room of a batch written
+  // before.
   void Start(BatchParts& parts);
 
  private:
+  // One batch being written, one waiting, and the room of one written.
+  static constexpr std::size_t kRing = 3;
+  static constexpr std::size_t kMostQueued = kRing - 1;
+
   void WriteEach();
 
   platform::Printer& printer_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  BatchParts parts_;
-  bool busy_ = false;
+  std::array<BatchParts, kRing> ring_;
+  std::size_t oldest_ = 0;  // the batch being written, or next to be
+  std::size_t queued_ = 0;  // batches not yet written whole
   bool stopping_ = false;
   std::optional<platform::RunEnd> failure_;
   std::thread thread_;
