@@ -1,23 +1,25 @@
 // The all-forms runs: every record of the employee or contractor file
 // printed in file order, its amounts added into the totals, and the
 // summary pages. Each run starts its totals from zero and leaves its files
-// closed. The records are read in large blocks, the forms composed on a
-// plate of the employer, each batch in two halves at once, and the pages go to the printer in
-// large batches; a failed read or printer write ends the run where it
-// happens, and every page of the records read before a failed read is
-// still printed.
+// closed. The records are read in batches (see RecordBatches): added up
+// in file order on the run's thread, their forms composed on a plate of
+// the employer by two helper threads while the next batch is added up,
+// and written while the next is composed. A failed read or printer write
+// ends the run where it happens, and every page of the records read before
+// a failed read is still printed.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/run_end.h"
 #include "print/form_1099_plate.h"
 #include "print/form_texts.h"
 #include "print/print_runs.h"
 #include "print/printer_output.h"
-#include "print/record_blocks.h"
+#include "print/record_batches.h"
 #include "print/running_totals.h"
-#include "print/split_composer.h"
 #include "print/summary_1099.h"
 #include "print/w2_form_plate.h"
 #include "print/w2_summary.h"
@@ -50,33 +52,37 @@ void InBatches(data::Program& program, PrintAll printAll) {
   }
 }
 
-// Reads every record of `file` into `record`, gathering each with
-// `gather`; a failure that ends the run first composes what was gathered.
-template <typename Record, typename Composer, typename Gather>
-void GatherEachRecord(files::RecordFile& file, Record& record, Composer& composer, Gather gather) {
-  try {
-    ForEachRecord(file, record, [&] {
-      gather();
-      composer.SendWhenFull();
-    });
-  } catch (const platform::RunEnd&) {
-    composer.ComposeGathered();
-    throw;
-  }
-  composer.ComposeGathered();
+// Prints every record of the open `file` in batches (see RecordBatches),
+// each with notes of type Notes.
+template <typename Notes, typename Record, typename Tally, typename Compose>
+void PrintEachRecord(files::RecordFile& file, Record& record, PrinterBatch& batch, std::size_t formBytes, Tally tally,
+                     Compose compose) {
+  RecordBatches<Record, Notes, Tally, Compose>(file, record, batch, formBytes, tally, compose).PrintEach();
 }
 
-// A W-2 form as gathered: the summary page after it, when one follows.
-struct GatheredW2 {
-  data::EmployeeRecord employee;
-  W2Amounts amounts;
-  std::int32_t number;
-  std::string summary;
+// What a batch of W-2 forms needs beyond the records: the number of its
+// first form, and the summary pages that follow some of its forms (the
+// index of the form each follows, and the totals it shows).
+struct W2Notes {
+  std::int32_t firstNumber = 1;
+  std::vector<std::size_t> after;
+  std::vector<data::TotalsTable> totals;
+
+  void Clear() {
+    after.clear();
+    totals.clear();
+  }
+  // The totals of the page after form `index`, or null when none follows it.
+  const data::TotalsTable* After(std::size_t index) const {
+    auto found = std::lower_bound(after.begin(), after.end(), index);
+    if (found == after.end() || *found != index) return nullptr;
+    return &totals[static_cast<std::size_t>(found - after.begin())];
+  }
 };
 
-struct Gathered1099 {
-  data::ContractorRecord contractor;
-  Amounts1099 amounts;
+// A batch of 1099 forms needs nothing beyond the records.
+struct NoNotes {
+  void Clear() {}
 };
 
 }  // namespace
@@ -98,32 +104,31 @@ void PrintAllW2Forms(data::Program& program) {
   file.OpenExisting();
   InBatches(program, [&](PrinterBatch& batch) {
     const W2FormPlate plate(program.Employer);
-    auto compose = [&plate](const GatheredW2& form, PageText& part) {
-      plate.Compose(form.employee, form.amounts, form.number, part.text);
-      part.EndPage();
-      if (form.summary.empty()) return;
-      part.text += form.summary;
-      part.EndPage();
-    };
-    SplitComposer<GatheredW2, decltype(compose)> composer(batch, plate.Bytes(), compose);
     RunningTotals<data::TotalsTable::kSlots> totals;
     std::int32_t formNumber = 1;
     int sinceSummary = 1;
-    GatherEachRecord(file, program.Employee, composer, [&] {
-      GatheredW2& form = composer.Gather();
-      form.employee = program.Employee;
-      form.amounts = AmountsOf(program.Employee);
-      form.number = formNumber;
-      form.summary.clear();
-      totals.Add(form.amounts);
+    auto tally = [&](std::size_t index, const data::EmployeeRecord& employee, W2Notes& notes) {
+      if (index == 0) notes.firstNumber = formNumber;
+      totals.Add(AmountsOf(employee));
       if (sinceSummary >= kW2FormsPerSummary) {
-        totals.StoreInto(program.Totals);
-        ComposeW2Summary(program, form.summary);
+        notes.after.push_back(index);
+        totals.StoreInto(notes.totals.emplace_back());
         sinceSummary = 0;
       }
       ++formNumber;
       ++sinceSummary;
-    });
+    };
+    const data::EmployerRecord& employer = program.Employer;
+    auto compose = [&plate, &employer](std::size_t index, const data::EmployeeRecord& employee, const W2Notes& notes,
+                                       PageText& part) {
+      plate.Compose(employee, AmountsOf(employee), notes.firstNumber + static_cast<std::int32_t>(index), part.text);
+      part.EndPage();
+      const data::TotalsTable* summary = notes.After(index);
+      if (summary == nullptr) return;
+      ComposeW2Summary(employer, *summary, part.text);
+      part.EndPage();
+    };
+    PrintEachRecord<W2Notes>(file, program.Employee, batch, plate.Bytes(), tally, compose);
     totals.StoreInto(program.Totals);
     ComposeW2Summary(program, batch.Pending());
     batch.EndPage();
@@ -138,19 +143,17 @@ void PrintAll1099Forms(data::Program& program) {
   file.OpenExisting();
   InBatches(program, [&](PrinterBatch& batch) {
     const Form1099Plate plate(program.Employer);
-    auto compose = [&plate](const Gathered1099& form, PageText& part) {
-      plate.Compose(form.contractor, form.amounts, part.text);
+    RunningTotals<k1099TotalsSlots.size()> totals;
+    auto tally = [&](std::size_t, data::ContractorRecord& contractor, NoNotes&) {
+      PadContractorForPrinting(contractor);
+      totals.Add(AmountsOf(contractor));
+    };
+    auto compose = [&plate](std::size_t, data::ContractorRecord& contractor, const NoNotes&, PageText& part) {
+      PadContractorForPrinting(contractor);
+      plate.Compose(contractor, AmountsOf(contractor), part.text);
       part.EndPage();
     };
-    SplitComposer<Gathered1099, decltype(compose)> composer(batch, plate.Bytes(), compose);
-    RunningTotals<k1099TotalsSlots.size()> totals;
-    GatherEachRecord(file, program.Contractor, composer, [&] {
-      PadContractorForPrinting(program.Contractor);
-      Gathered1099& form = composer.Gather();
-      form.contractor = program.Contractor;
-      form.amounts = AmountsOf(program.Contractor);
-      totals.Add(form.amounts);
-    });
+    PrintEachRecord<NoNotes>(file, program.Contractor, batch, plate.Bytes(), tally, compose);
     totals.StoreInto(program.Totals);
     Compose1099Summary(program, batch.Pending());
     batch.EndPage();

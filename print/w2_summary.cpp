@@ -26,8 +26,10 @@ void AddW2Totals(data::Program& program) {
 // fixed-width line: a text takes its stored length and the pieces after it
 // follow directly.
 void ComposeW2Summary(const data::Program& program, std::string& text) {
-  const data::EmployerRecord& r = program.Employer;
-  const data::TotalsTable& t = program.Totals;
+  ComposeW2Summary(program.Employer, program.Totals, text);
+}
+
+void ComposeW2Summary(const data::EmployerRecord& r, const data::TotalsTable& t, std::string& text) {
   auto total = [&](int slot) { return TotalText(t[slot]); };
   auto stateLocal = [&](int slot) { return TotalText(t[slot], kStateLocalWidth); };
 

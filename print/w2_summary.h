@@ -32,5 +32,7 @@ void AddW2Totals(data::Program& program);
 void PrintW2Summary(data::Program& program);
 // The same page composed onto `text`.
 void ComposeW2Summary(const data::Program& program, std::string& text);
+// The page of `totals` and `employer` composed onto `text`.
+void ComposeW2Summary(const data::EmployerRecord& employer, const data::TotalsTable& totals, std::string& text);
 
 }  // namespace print

@@ -15,7 +15,11 @@
 
 #include "platform/run_end.h"
 #include "print/form_texts.h"
+#include "print/form_1099.h"
 #include "print/print_runs.h"
+#include "print/summary_1099.h"
+#include "print/w2_form.h"
+#include "print/w2_summary.h"
 #include "tests/print/print_fixture.h"
 
 namespace {
@@ -222,6 +226,63 @@ TEST_F(AllForms, RunEndsAtAPartialEmployeeRecordAndKeepsWhatWasPrinted) {
     ASSERT_EQ(lines.size(), whole * kW2FormLines + summaries * kW2SummaryLines) << whole;
     EXPECT_EQ(lines[lines.size() - kW2FormLines + 2], print::FormNumberText(whole));
   }
+}
+
+// A run of many batches, each composed in halves on two threads while the
+// one before is written: the same bytes as composing every form and
+// summary page one after the other, whichever half a form or a summary
+// page falls in. Some forms have an amount too wide for its box (composed
+// line by line) or a negative one.
+TEST_F(AllForms, LongRunsAreTheFormsComposedOneByOne) {
+  constexpr int kCount = 2500;  // past the largest batch
+  std::vector<data::EmployeeRecord> employees;
+  std::vector<data::ContractorRecord> contractors;
+  for (int number = 1; number <= kCount; ++number) {
+    data::EmployeeRecord e = NumberedEmployee(number);
+    data::ContractorRecord c = print_testing::TypicalContractor();
+    c.ContractorName.Assign("C" + std::to_string(number));
+    c.Rents = Amount(0.01 * number);
+    if (number % 97 == 0) e.Plan401k = Amount(12'345'678.9);  // wider than its box
+    if (number % 89 == 0) c.Royalties = Amount(99'999'999.0);
+    if (number % 13 == 0) e.StateWages = Amount(-3.5);
+    employees.push_back(e);
+    contractors.push_back(c);
+  }
+  WriteEmployeeFile(employees);
+  WriteContractorFile(contractors);
+  data::EmployerRecord employer = print_testing::TypicalEmployer();
+  print::PadEmployerForPrinting(employer);
+
+  std::string expected;
+  data::Program& oneByOne = program;
+  oneByOne.Totals.Zero();
+  for (int number = 1; number <= kCount; ++number) {
+    oneByOne.Employee = employees[static_cast<std::size_t>(number - 1)];
+    print::AddW2Totals(oneByOne);
+    print::ComposeW2Form(employer, oneByOne.Employee, number, expected);
+    if (number % 42 == 0) print::ComposeW2Summary(employer, oneByOne.Totals, expected);
+  }
+  print::ComposeW2Summary(employer, oneByOne.Totals, expected);
+  const data::TotalsTable w2Totals = oneByOne.Totals;
+  ASSERT_EQ(PrintW2s().exitCode, 0);
+  EXPECT_TRUE(Printed() == expected) << "the W-2 run differs from the forms one by one";
+  EXPECT_TRUE(program.Totals.slots == w2Totals.slots);
+
+  dir.WriteFile("LPT1", "");
+  OpenPrinter();
+  expected.clear();
+  program.Totals.Zero();
+  for (data::ContractorRecord& c : contractors) {
+    print::PadContractorForPrinting(c);
+    program.Contractor = c;
+    print::Add1099Totals(program);
+    print::Compose1099Form(employer, c, expected);
+  }
+  print::Compose1099Summary(program, expected);
+  const data::TotalsTable totals1099 = program.Totals;
+  ASSERT_EQ(Print1099s().exitCode, 0);
+  EXPECT_TRUE(Printed() == expected) << "the 1099 run differs from the forms one by one";
+  EXPECT_TRUE(program.Totals.slots == totals1099.slots);
 }
 
 // The form numbers of a long run go on past the 16-bit range.

@@ -1,0 +1,174 @@
+#pragma once
+// The records of a file printed in batches, in three stages that overlap:
+// the run's thread reads the whole records of a batch at once and goes
+// through them in file order for what must be added up in order (totals,
+// form numbers, where a summary page goes); two helper threads compose the
+// batch before, half each, from the bytes read; the printer batch writes
+// the one before that. The bytes are those of reading and composing the
+// records one by one, and the run ends at the same record: before a
+// partial record after the whole ones, or a record that can no longer be
+// read, is read, every record before it is composed and sent. Without
+// helper threads, every form is composed on the run's thread.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include "files/record_file.h"
+#include "print/background_writer.h"
+#include "print/helper_thread.h"
+#include "print/page_text.h"
+#include "print/printer_output.h"
+
+namespace print {
+
+// `formBytes`: about the bytes of a form, which tells how many records
+// fill a batch. For each record of a batch, read into `record` in turn
+// (which is the last record read when the run ends),
+// `tally(index, record, notes)` is called with its index in the batch and
+// the batch's notes, cleared before its first record. Once the batch is
+// tallied, `compose(index, copy, notes, part)` composes the pages of each
+// of its records from a copy onto a part, marking the end of each page. It
+// is called from two threads at once, each with records of its own, and
+// while the next batch is tallied: it may read the notes of its batch.
+template <typename Record, typename Notes, typename Tally, typename Compose>
+class RecordBatches {
+ public:
+  RecordBatches(files::RecordFile& file, Record& record, PrinterBatch& batch, std::size_t formBytes, Tally tally,
+                Compose compose)
+      : file_(file), record_(record), batch_(batch), formBytes_(formBytes), tally_(tally), compose_(compose) {
+    for (Slot& slot : slots_) {
+      slot.block = std::make_unique_for_overwrite<std::uint8_t[]>(RecordsInBatch(PrinterBatch::kBatchBytes) *
+                                                                 sizeof(Record));
+    }
+    try {
+      for (auto& helper : helpers_) helper = std::make_unique<HelperThread>();
+    } catch (const std::system_error&) {
+      // Too few threads to be had: every form is composed on this one.
+      for (auto& helper : helpers_) helper.reset();
+    }
+  }
+  // Waits for the helpers' work in flight (when a failure ends the run).
+  ~RecordBatches() {
+    for (auto& helper : helpers_) helper.reset();
+  }
+  RecordBatches(const RecordBatches&) = delete;
+  RecordBatches& operator=(const RecordBatches&) = delete;
+
+  // Prints every record of the open file.
+  void PrintEach() {
+    std::int64_t left = file_.Size();
+    while (left > 0) {
+      Slot& slot = slots_[next_];
+      next_ = 1 - next_;
+      const auto wanted = std::min<std::int64_t>(left, static_cast<std::int64_t>(RecordsInBatch(batch_.FullBytes())));
+      slot.count = static_cast<std::size_t>(file_.ReadWholeRecords(slot.block.get(), wanted));
+      left -= static_cast<std::int64_t>(slot.count);
+      TallyEach(slot);
+      Slot* composed = WaitForComposing();
+      StartComposing(slot);
+      Send(composed);
+      if (slot.count < static_cast<std::size_t>(wanted)) {
+        SendComposed();
+        PrintOneMore();
+        --left;
+      }
+    }
+    SendComposed();
+    if (!file_.AtEnd()) file_.Read(&record_);
+  }
+
+ private:
+  // A batch in one of the stages: the records read, the notes of their
+  // tally and the parts composed.
+  struct Slot {
+    std::unique_ptr<std::uint8_t[]> block;
+    std::size_t count = 0;
+    Notes notes;
+    BatchParts parts;
+  };
+
+  std::size_t RecordsInBatch(std::size_t batchBytes) const { return batchBytes / formBytes_ + 1; }
+
+  void TallyEach(Slot& slot) {
+    slot.notes.Clear();
+    for (std::size_t i = 0; i < slot.count; ++i) {
+      std::memcpy(&record_, slot.block.get() + i * sizeof(Record), sizeof(Record));
+      tally_(i, record_, slot.notes);
+    }
+  }
+
+  // Composes onto a part of its own thread's, not onto `part` itself: the
+  // two parts of a slot lie side by side, and each thread writing the
+  // length of its own would take the other's cache line from it at every
+  // addition.
+  void ComposeRange(const Slot& slot, std::size_t from, std::size_t to, PageText& part) const {
+    PageText composed = std::move(part);
+    Record copy;
+    for (std::size_t i = from; i < to; ++i) {
+      std::memcpy(&copy, slot.block.get() + i * sizeof(Record), sizeof(Record));
+      compose_(i, copy, slot.notes, composed);
+    }
+    part = std::move(composed);
+  }
+
+  // Starts composing the records of `slot`, or composes them here without
+  // helpers.
+  void StartComposing(Slot& slot) {
+    if (slot.count == 0) return;
+    composing_ = &slot;
+    if (!helpers_[0]) return ComposeRange(slot, 0, slot.count, slot.parts[0]);
+    std::size_t half = slot.count / 2;
+    helpers_[0]->Start([this, &slot, half] { ComposeRange(slot, 0, half, slot.parts[0]); });
+    helpers_[1]->Start([this, &slot, half] { ComposeRange(slot, half, slot.count, slot.parts[1]); });
+  }
+
+  // Waits for the batch being composed; null when there is none.
+  Slot* WaitForComposing() {
+    if (composing_ != nullptr && helpers_[0]) {
+      helpers_[0]->Wait();
+      helpers_[1]->Wait();
+    }
+    return std::exchange(composing_, nullptr);
+  }
+
+  // Sends the parts composed for `slot`, if any.
+  void Send(Slot* slot) {
+    if (slot == nullptr) return;
+    for (std::size_t i = 0; i < slot->parts.size(); ++i) std::swap(batch_.Part(i), slot->parts[i]);
+    batch_.Send();
+  }
+
+  void SendComposed() { Send(WaitForComposing()); }
+
+  // After a batch shorter than asked for: the next record ends the run,
+  // unless it has become whole since, when it is printed on its own.
+  void PrintOneMore() {
+    file_.Read(&record_);
+    Slot& slot = slots_[next_];
+    next_ = 1 - next_;
+    std::memcpy(slot.block.get(), &record_, sizeof(Record));
+    slot.count = 1;
+    TallyEach(slot);
+    StartComposing(slot);
+    SendComposed();
+  }
+
+  files::RecordFile& file_;
+  Record& record_;
+  PrinterBatch& batch_;
+  std::size_t formBytes_;
+  Tally tally_;
+  Compose compose_;
+  std::array<Slot, 2> slots_;
+  std::size_t next_ = 0;
+  Slot* composing_ = nullptr;
+  std::array<std::unique_ptr<HelperThread>, 2> helpers_;
+};
+
+}  // namespace print
