@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -44,12 +46,28 @@ bool Printer::Open(const std::string& path) {
   return true;
 }
 
-void Printer::Write(std::string_view text) {
+void Printer::Write(std::string_view text) { Write(std::span<const std::string_view>(&text, 1)); }
+
+void Printer::Write(std::span<const std::string_view> texts) {
   if (fd_ < 0) FailRun(kErrDeviceWriteFault, ErrorSite::PrinterWrite, "printer not open: " + openFailure_);
+  // What is left to write: the rest of texts[first] from `put` on, and
+  // the texts after it.
+  std::size_t first = 0;
   std::size_t put = 0;
-  while (put < text.size()) {
+  for (;;) {
+    while (first < texts.size() && put == texts[first].size()) {
+      ++first;
+      put = 0;
+    }
+    if (first == texts.size()) return;
     EndRunOnStopSignal();
-    ssize_t n = write(fd_, text.data() + put, text.size() - put);
+    iovec pieces[kMostPiecesAtOnce];
+    int count = 0;
+    for (std::size_t i = first; i < texts.size() && count < kMostPiecesAtOnce; ++i, ++count) {
+      std::string_view rest = texts[i].substr(i == first ? put : 0);
+      pieces[count] = {const_cast<char*>(rest.data()), rest.size()};
+    }
+    ssize_t n = writev(fd_, pieces, count);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       WaitForStop(fd_, POLLOUT, -1);
@@ -62,7 +80,15 @@ void Printer::Write(std::string_view text) {
       int number = full ? (regularFile_ ? kErrDiskWrite : kErrDeviceOutOfPaper) : kErrDeviceWriteFault;
       FailRun(number, ErrorSite::PrinterWrite, std::string("printer: ") + std::strerror(error));
     }
-    put += static_cast<std::size_t>(n);
+    for (auto written = static_cast<std::size_t>(n); written > 0;) {
+      std::size_t taken = std::min(written, texts[first].size() - put);
+      put += taken;
+      written -= taken;
+      if (put == texts[first].size() && written > 0) {
+        ++first;
+        put = 0;
+      }
+    }
   }
 }
 

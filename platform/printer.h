@@ -10,6 +10,7 @@
 // at once on a stop signal (stop_signal.h).
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ class Printer {
 
   // Writes all of `text` in order, or ends the run at the write that fails.
   void Write(std::string_view text);
+  // The same for the texts one after the other, as few writes as the
+  // system takes them in.
+  void Write(std::span<const std::string_view> texts);
 
   // True when the printer is a regular file: a spool, which can be cut.
   bool IsSpool() const { return fd_ >= 0 && regularFile_; }
@@ -42,6 +46,9 @@ class Printer {
   void Close();
 
  private:
+  // The texts given to one write at most.
+  static constexpr int kMostPiecesAtOnce = 8;
+
   int fd_ = -1;
   bool regularFile_ = false;
   std::string openFailure_;

@@ -1,6 +1,8 @@
 #include "print/whole_pages.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 #include <cstdint>
 
 #include "platform/run_end.h"
@@ -31,9 +33,9 @@ std::int64_t WholePagesIn(std::int64_t written, std::span<const PageText> parts)
 void WriteWholePages(platform::Printer& printer, std::span<const PageText> parts) {
   const std::int64_t lengthBefore = printer.SpoolLength();
   try {
-    for (const PageText& part : parts) {
-      if (!part.Empty()) printer.Write(part.text);
-    }
+    std::vector<std::string_view> texts;
+    for (const PageText& part : parts) texts.push_back(part.text);
+    printer.Write(texts);
   } catch (const platform::RunEnd&) {
     std::int64_t lengthAfter = printer.SpoolLength();
     if (lengthBefore >= 0 && lengthAfter > lengthBefore) {

@@ -10,9 +10,9 @@
 
 namespace print {
 
-// Writes the texts of `parts` in turn, each in one write (none for an
-// empty one), or ends the run with the first write that fails; the
-// writes after it are not made. On a spool file, the failure first cuts
+// Writes the texts of `parts` in turn, together in as few writes as the
+// printer takes them, or ends the run with the first write that fails;
+// the writes after it are not made. On a spool file, the failure first cuts
 // the spool back to the end of the last page written whole. A device or a
 // pipe keeps what it took. The last page end of each part is its end.
 void WriteWholePages(platform::Printer& printer, std::span<const PageText> parts);

@@ -6,7 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <poll.h>
+
+#include <chrono>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include "platform/arena.h"
 #include "files/file_exists.h"
@@ -131,6 +138,38 @@ TEST(Printer, AClosedPipeIsAWriteFault) {
   auto previous = signal(SIGPIPE, SIG_IGN);
   EXPECT_EQ(ExitCodeOf([&] { printer.Write("x"); }), 160);
   signal(SIGPIPE, previous);
+}
+
+// A pipe takes a little at a time: every text arrives whole and in order,
+// whether a write ends within a text, at its end or in an empty one.
+TEST(Printer, TextsWrittenTogetherArriveWholeThroughAPipe) {
+  TempDir dir;
+  mkfifo("PIPE", 0600);
+  int reader = open("PIPE", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  platform::Printer printer;
+  ASSERT_TRUE(printer.Open("PIPE"));
+  std::vector<std::string> texts;
+  std::string expected;
+  for (std::size_t length : {std::size_t{100'000}, std::size_t{0}, std::size_t{1}, std::size_t{65'536}, std::size_t{150'001}}) {
+    texts.push_back(std::string(length, static_cast<char>('a' + texts.size())));
+    expected += texts.back();
+  }
+  std::vector<std::string_view> views(texts.begin(), texts.end());
+  std::string received;
+  std::thread drain([&] {
+    char chunk[4096];
+    pollfd wait{reader, POLLIN, 0};
+    while (received.size() < expected.size() && poll(&wait, 1, 5000) > 0) {
+      ssize_t n = read(reader, chunk, sizeof chunk);
+      if (n > 0) received.append(chunk, static_cast<std::size_t>(n));
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+  });
+  EXPECT_EQ(ExitCodeOf([&] { printer.Write(views); }), 0);
+  drain.join();
+  close(reader);
+  EXPECT_TRUE(received == expected) << received.size() << " of " << expected.size() << " bytes";
 }
 
 TEST(RuntimeError, ReportNamesTheNumberAndTheSite) {
