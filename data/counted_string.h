@@ -35,7 +35,9 @@ struct CountedString {
   // Appends blanks while the text is shorter than `target` (at most N).
   void PadRight(std::size_t target) {
     target = std::min(target, N);
-    while (length < target) chars[length++] = ' ';
+    if (length >= target) return;
+    std::fill(chars.begin() + length, chars.begin() + target, ' ');
+    length = static_cast<std::uint8_t>(target);
   }
 };
 

@@ -53,20 +53,6 @@ Real6 Real6::FromDouble(double x) {
   return value;
 }
 
-// The same rounding on the double's bits: adding just under half of the
-// dropped part, plus one when the kept part is odd, carries exactly when
-// the rounding goes up, into the exponent too. Values whose exponent a
-// Real6 cannot hold, before or after, go the long way.
-double RoundedToReal6(double x) {
-  std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-  int biased = static_cast<int>((bits >> kDoubleFractionBits) & 0x7FF);
-  constexpr int kLowest = kDoubleBias + 1 - kRealBias;
-  constexpr int kHighest = kDoubleBias + 255 - kRealBias;
-  if (biased >= kLowest && biased < kHighest) {
-    bits += kDroppedHalf - 1 + ((bits >> kDroppedBits) & 1);
-    return std::bit_cast<double>(bits & ~kDroppedMask);
-  }
-  return Real6::FromDouble(x).ToDouble();
-}
+double RoundedToReal6ThroughBytes(double x) { return Real6::FromDouble(x).ToDouble(); }
 
 }  // namespace data

@@ -52,9 +52,31 @@ class Real6 {
 
 static_assert(sizeof(Real6) == 6);
 
+// Real6::FromDouble(x).ToDouble() for any x, through the bytes.
+double RoundedToReal6ThroughBytes(double x);
+
 // Real6::FromDouble(x).ToDouble() without the bytes between: the nearest
 // value a Real6 holds, as a double. A running sum kept as a double through
 // this rounds after each addition exactly as a sum of Real6 values does.
-double RoundedToReal6(double x);
+// Inline, as the running totals of the all-forms runs add every amount
+// through it. On the double's bits: adding just under half of the 13
+// fraction bits a Real6 lacks, plus one when the kept part is odd,
+// carries exactly when the rounding goes up, into the exponent too.
+// Values whose exponent a Real6 cannot hold, before or after, go through
+// the bytes.
+inline double RoundedToReal6(double x) {
+  constexpr int kDroppedBits = 52 - 39;
+  constexpr std::uint64_t kDroppedMask = (std::uint64_t{1} << kDroppedBits) - 1;
+  constexpr std::uint64_t kDroppedHalf = std::uint64_t{1} << (kDroppedBits - 1);
+  constexpr int kLowest = 1023 + 1 - 129;
+  constexpr int kHighest = 1023 + 255 - 129;
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased >= kLowest && biased < kHighest) [[likely]] {
+    bits += kDroppedHalf - 1 + ((bits >> kDroppedBits) & 1);
+    return std::bit_cast<double>(bits & ~kDroppedMask);
+  }
+  return RoundedToReal6ThroughBytes(x);
+}
 
 }  // namespace data
