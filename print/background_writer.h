@@ -20,8 +20,10 @@
 
 namespace print {
 
-// A batch: its parts are written one after the other (see WriteWholePages).
-using BatchParts = std::array<PageText, 2>;
+// A batch: its parts are written one after the other (see WriteWholePages),
+// each composed by a thread of its own.
+inline constexpr std::size_t kBatchParts = 3;
+using BatchParts = std::array<PageText, kBatchParts>;
 
 class BackgroundWriter {
  public:

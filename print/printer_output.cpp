@@ -16,7 +16,7 @@ PrinterBatch::PrinterBatch(platform::Printer& printer) : printer_(printer) {
 }
 
 void PrinterBatch::Send() {
-  if (parts_[0].Empty() && parts_[1].Empty()) return;
+  if (std::all_of(parts_.begin(), parts_.end(), [](const PageText& part) { return part.Empty(); })) return;
   writeFailed_ = true;  // stays set when the write ends the run
   if (writer_) {
     writer_->Start(parts_);

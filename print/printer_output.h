@@ -45,13 +45,10 @@ class PrinterBatch {
   // Marks the end of a page on the pending text.
   void EndPage() { parts_[0].EndPage(); }
   // The parts of the batch, written in turn: the pending text is the
-  // first. Pages may be composed onto each at once, from two threads.
+  // first. Pages may be composed onto each at once, each from a thread.
   PageText& Part(std::size_t index) { return parts_[index]; }
   // The bytes at which the batch is full.
   std::size_t FullBytes() const { return batchBytes_; }
-  void SendWhenFull() {
-    if (parts_[0].text.size() + parts_[1].text.size() >= batchBytes_) Send();
-  }
   // Starts writing what is pending; ends the run when an earlier write
   // failed.
   void Send();

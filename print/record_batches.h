@@ -2,8 +2,8 @@
 // The records of a file printed in batches, in three stages that overlap:
 // the run's thread reads the whole records of a batch at once and goes
 // through them in file order for what must be added up in order (totals,
-// form numbers, where a summary page goes); two helper threads compose the
-// batch before, half each, from the bytes read; the printer batch writes
+// form numbers, where a summary page goes); helper threads compose the
+// batch before, a share each, from the bytes read; the printer batch writes
 // the one before that. The bytes are those of reading and composing the
 // records one by one, and the run ends at the same record: before a
 // partial record after the whole ones, or a record that can no longer be
@@ -17,7 +17,9 @@
 #include <cstring>
 #include <memory>
 #include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "files/record_file.h"
 #include "print/background_writer.h"
@@ -34,7 +36,7 @@ namespace print {
 // the batch's notes, cleared before its first record. Once the batch is
 // tallied, `compose(index, copy, notes, part)` composes the pages of each
 // of its records from a copy onto a part, marking the end of each page. It
-// is called from two threads at once, each with records of its own, and
+// is called from several threads at once, each with records of its own, and
 // while the next batch is tallied: it may read the notes of its batch.
 template <typename Record, typename Notes, typename Tally, typename Compose>
 class RecordBatches {
@@ -47,16 +49,14 @@ class RecordBatches {
                                                                  sizeof(Record));
     }
     try {
-      for (auto& helper : helpers_) helper = std::make_unique<HelperThread>();
+      for (std::size_t i = 0; i < HelpersWanted(); ++i) helpers_.push_back(std::make_unique<HelperThread>());
     } catch (const std::system_error&) {
       // Too few threads to be had: every form is composed on this one.
-      for (auto& helper : helpers_) helper.reset();
+      helpers_.clear();
     }
   }
   // Waits for the helpers' work in flight (when a failure ends the run).
-  ~RecordBatches() {
-    for (auto& helper : helpers_) helper.reset();
-  }
+  ~RecordBatches() { helpers_.clear(); }
   RecordBatches(const RecordBatches&) = delete;
   RecordBatches& operator=(const RecordBatches&) = delete;
 
@@ -104,8 +104,8 @@ class RecordBatches {
   }
 
   // Composes onto a part of its own thread's, not onto `part` itself: the
-  // two parts of a slot lie side by side, and each thread writing the
-  // length of its own would take the other's cache line from it at every
+  // parts of a slot lie side by side, and each thread writing the
+  // length of its own would take the cache line from the others at every
   // addition.
   void ComposeRange(const Slot& slot, std::size_t from, std::size_t to, PageText& part) const {
     PageText composed = std::move(part);
@@ -117,22 +117,30 @@ class RecordBatches {
     part = std::move(composed);
   }
 
-  // Starts composing the records of `slot`, or composes them here without
-  // helpers.
+  // Composing helpers: one for each part of a batch where the machine has
+  // the cores for them beside this thread and the writer's, two at least.
+  static std::size_t HelpersWanted() {
+    std::size_t cores = std::thread::hardware_concurrency();
+    return std::clamp<std::size_t>(cores > 2 ? cores - 2 : 0, 2, kBatchParts);
+  }
+
+  // Starts composing the records of `slot`, a share for each helper onto
+  // a part of its own, or composes them here without helpers.
   void StartComposing(Slot& slot) {
     if (slot.count == 0) return;
     composing_ = &slot;
-    if (!helpers_[0]) return ComposeRange(slot, 0, slot.count, slot.parts[0]);
-    std::size_t half = slot.count / 2;
-    helpers_[0]->Start([this, &slot, half] { ComposeRange(slot, 0, half, slot.parts[0]); });
-    helpers_[1]->Start([this, &slot, half] { ComposeRange(slot, half, slot.count, slot.parts[1]); });
+    if (helpers_.empty()) return ComposeRange(slot, 0, slot.count, slot.parts[0]);
+    for (std::size_t h = 0; h < helpers_.size(); ++h) {
+      std::size_t from = slot.count * h / helpers_.size();
+      std::size_t to = slot.count * (h + 1) / helpers_.size();
+      helpers_[h]->Start([this, &slot, from, to, h] { ComposeRange(slot, from, to, slot.parts[h]); });
+    }
   }
 
   // Waits for the batch being composed; null when there is none.
   Slot* WaitForComposing() {
-    if (composing_ != nullptr && helpers_[0]) {
-      helpers_[0]->Wait();
-      helpers_[1]->Wait();
+    if (composing_ != nullptr) {
+      for (auto& helper : helpers_) helper->Wait();
     }
     return std::exchange(composing_, nullptr);
   }
@@ -168,7 +176,7 @@ class RecordBatches {
   std::array<Slot, 2> slots_;
   std::size_t next_ = 0;
   Slot* composing_ = nullptr;
-  std::array<std::unique_ptr<HelperThread>, 2> helpers_;
+  std::vector<std::unique_ptr<HelperThread>> helpers_;
 };
 
 }  // namespace print
