@@ -221,7 +221,12 @@ std::size_t WriteAmountText(double value, int decimals, int width, char* out) {
 }
 
 std::string AmountText(double value, int decimals, int width) {
-  std::string text(std::max<std::size_t>(kAmountTextRoom, static_cast<std::size_t>(std::max(width, 0))), ' ');
+  // Written on the stack first, so that a short text takes no room on the heap.
+  if (width <= static_cast<int>(kAmountTextRoom)) {
+    char text[kAmountTextRoom];
+    return std::string(text, WriteAmountText(value, decimals, width, text));
+  }
+  std::string text(static_cast<std::size_t>(width), ' ');
   text.resize(WriteAmountText(value, decimals, width, text.data()));
   return text;
 }
