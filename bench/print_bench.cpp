@@ -10,9 +10,10 @@
 // `peak_rss_kib`, the peak resident memory of a fresh process that makes
 // the same run once (peak memory only grows within a process, so each size
 // gets its own). Goals: at most 1.5 times the chunked write at 100,000
-// records; the peak at 100,000 and 1,000,000 records within 1 MiB of the
-// peak at 1,000. The folder is TMPDIR's (or /tmp): set TMPDIR to measure
-// another file system.
+// records; the peak the same at 100,000 and 1,000,000 records: it is set
+// by the batches in flight, not by the count (a run of 1,000 records
+// stays below it, as its batches never reach the full size). The folder
+// is TMPDIR's (or /tmp): set TMPDIR to measure another file system.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
