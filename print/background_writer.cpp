@@ -6,7 +6,7 @@
 namespace print {
 
 BackgroundWriter::BackgroundWriter(platform::Printer& printer) : printer_(printer) {
-  thread_ = StartQuietThread([this] { WriteEach(); });
+  thread_ = StartQuietThread("yearend write", [this] { WriteEach(); });
 }
 
 BackgroundWriter::~BackgroundWriter() {

@@ -6,7 +6,7 @@
 
 namespace print {
 
-HelperThread::HelperThread() { thread_ = StartQuietThread([this] { RunEach(); }); }
+HelperThread::HelperThread() { thread_ = StartQuietThread("yearend compose", [this] { RunEach(); }); }
 
 HelperThread::~HelperThread() {
   {

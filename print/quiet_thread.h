@@ -8,8 +8,9 @@
 
 namespace print {
 
-// Throws std::system_error when no thread can be started; the caller's
-// signal mask is as it was either way.
-std::thread StartQuietThread(std::function<void()> body);
+// `name` (at most 15 characters) is what the system shows for the thread,
+// in top -H or a profiler. Throws std::system_error when no thread can be
+// started; the caller's signal mask is as it was either way.
+std::thread StartQuietThread(const char* name, std::function<void()> body);
 
 }  // namespace print
