@@ -6,7 +6,8 @@
 // `x_write_1mib` (the best run time over the best time of writing the same
 // bytes in 1 MiB chunks into a fresh file of the same folder; the two are
 // timed in turn within each iteration, each from the open of its output to
-// its close, the deletion of the previous output outside the timing), and
+// its close, the deletion of the previous output and the write-back of
+// what the file system held outside the timing), and
 // `peak_rss_kib`, the peak resident memory of a fresh process that makes
 // the same run once (peak memory only grows within a process, so each size
 // gets its own). Goals: at most 1.5 times the chunked write at 100,000
@@ -204,6 +205,12 @@ double TimedSeconds(Step step) {
   return Seconds(std::chrono::steady_clock::now() - start);
 }
 
+// Writes what the file systems hold back to their disks, outside the
+// timing, so that neither side is slowed by the write-back of the bytes
+// the other one left (from about 1 GB on, the system holds up a writer
+// until earlier bytes are on the disk).
+void SettleWriteBack() { sync(); }
+
 // Each iteration times one run and one chunked write of the bytes of the
 // first run, so that both sides see the same load of the machine.
 void BM_AllFormsRun(benchmark::State& state, Kind kind) {
@@ -217,8 +224,10 @@ void BM_AllFormsRun(benchmark::State& state, Kind kind) {
   double bestWrite = 1e9;
   for (auto _ : state) {
     fs::remove("LPT1");
+    SettleWriteBack();
     bestRun = std::min(bestRun, TimedSeconds([&] { bytes = PrintOnce(kind); }));
     fs::remove("CHUNKED");
+    SettleWriteBack();
     bestWrite = std::min(bestWrite, TimedSeconds([&] { WriteInChunks(text, "CHUNKED"); }));
   }
   if (bytes != text.size()) std::abort();
