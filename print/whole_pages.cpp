@@ -1,9 +1,9 @@
 #include "print/whole_pages.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
-#include <cstdint>
 
 #include "platform/run_end.h"
 
