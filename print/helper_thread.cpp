@@ -1,10 +1,19 @@
 #include "print/helper_thread.h"
 
+#include <sched.h>
+
 #include <utility>
 
 #include "print/quiet_thread.h"
 
 namespace print {
+
+std::size_t ProcessorsToRunOn() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return static_cast<std::size_t>(CPU_COUNT(&allowed));
+  return std::thread::hardware_concurrency();
+}
 
 HelperThread::HelperThread() { thread_ = StartQuietThread("yearend compose", [this] { RunEach(); }); }
 

@@ -4,12 +4,18 @@
 // while the run's thread composes the other half. It takes no signals.
 
 #include <condition_variable>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
 
 namespace print {
+
+// The processors this process may run on (a command such as taskset, or a
+// container, may allow fewer than the machine has); the machine's count
+// when that cannot be told, and 0 when neither can.
+std::size_t ProcessorsToRunOn();
 
 class HelperThread {
  public:

@@ -17,7 +17,6 @@
 #include <cstring>
 #include <memory>
 #include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -117,11 +116,12 @@ class RecordBatches {
     part = std::move(composed);
   }
 
-  // Composing helpers: one for each part of a batch where the machine has
-  // the cores for them beside this thread and the writer's, two at least.
+  // Composing helpers: one for each part of a batch where the process has
+  // the processors for them beside this thread and the writer's, two at
+  // least.
   static std::size_t HelpersWanted() {
-    std::size_t cores = std::thread::hardware_concurrency();
-    return std::clamp<std::size_t>(cores > 2 ? cores - 2 : 0, 2, kBatchParts);
+    std::size_t processors = ProcessorsToRunOn();
+    return std::clamp<std::size_t>(processors > 2 ? processors - 2 : 0, 2, kBatchParts);
   }
 
   // Starts composing the records of `slot`, a share for each helper onto
