@@ -6,20 +6,7 @@
 
 namespace data {
 
-namespace {
-
-constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 39;
-// A double: 52 fraction bits, 11 exponent bits biased by 1023, the sign.
-constexpr int kDoubleFractionBits = 52;
-constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
-constexpr int kDoubleBias = 1023;
-constexpr int kRealBias = 129;
-// The fraction bits a double has beyond the 39 of a Real6.
-constexpr int kDroppedBits = kDoubleFractionBits - 39;
-constexpr std::uint64_t kDroppedMask = (std::uint64_t{1} << kDroppedBits) - 1;
-constexpr std::uint64_t kDroppedHalf = std::uint64_t{1} << (kDroppedBits - 1);
-
-}  // namespace
+using namespace real6_layout;
 
 Real6 Real6::FromBytes(const std::array<std::uint8_t, 6>& bytes) {
   Real6 value;
@@ -37,7 +24,7 @@ Real6 Real6::FromDouble(double x) {
   std::uint64_t fraction = (bits & kDoubleFractionMask) >> kDroppedBits;
   std::uint64_t dropped = bits & kDroppedMask;
   if (dropped > kDroppedHalf || (dropped == kDroppedHalf && (fraction & 1) != 0)) ++fraction;
-  int exponent = biased - kDoubleBias + kRealBias;
+  int exponent = biased - kDoubleBias + kBias;
   if (fraction >= kHiddenBit) {
     fraction = 0;
     ++exponent;

@@ -10,6 +10,21 @@
 
 namespace data {
 
+// The layouts of a Real6 and of a double, for the conversions between them.
+namespace real6_layout {
+inline constexpr int kFractionBits = 39;
+inline constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << kFractionBits;
+inline constexpr int kBias = 129;
+// A double: 52 fraction bits, 11 exponent bits biased by 1023, the sign.
+inline constexpr int kDoubleFractionBits = 52;
+inline constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
+inline constexpr int kDoubleBias = 1023;
+// The fraction bits a double has beyond those of a Real6.
+inline constexpr int kDroppedBits = kDoubleFractionBits - kFractionBits;
+inline constexpr std::uint64_t kDroppedMask = (std::uint64_t{1} << kDroppedBits) - 1;
+inline constexpr std::uint64_t kDroppedHalf = std::uint64_t{1} << (kDroppedBits - 1);
+}  // namespace real6_layout
+
 class Real6 {
  public:
   Real6() : bytes_{} {}
@@ -21,18 +36,16 @@ class Real6 {
   // and the printed boxes of the all-forms runs.
   double ToDouble() const {
     if (bytes_[0] == 0) return 0.0;
-    constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 39;
-    constexpr int kRealBias = 129;
-    constexpr int kDoubleBias = 1023;
+    using namespace real6_layout;
     std::uint32_t low = 0;  // bytes 1 to 4, little-endian
     std::memcpy(&low, &bytes_[1], sizeof low);
     if constexpr (std::endian::native == std::endian::big) low = __builtin_bswap32(low);
     std::uint64_t mantissa = std::uint64_t{low} | std::uint64_t{bytes_[5]} << 32;
     std::uint64_t sign = (mantissa & kHiddenBit) != 0 ? std::uint64_t{1} << 63 : 0;
     std::uint64_t fraction = mantissa & (kHiddenBit - 1);
-    auto exponent = static_cast<std::uint64_t>(bytes_[0] - kRealBias + kDoubleBias);
+    auto exponent = static_cast<std::uint64_t>(bytes_[0] - kBias + kDoubleBias);
     // The 39 fraction bits and the exponent move into a double as they are.
-    return std::bit_cast<double>(sign | exponent << 52 | fraction << (52 - 39));
+    return std::bit_cast<double>(sign | exponent << kDoubleFractionBits | fraction << kDroppedBits);
   }
   const std::array<std::uint8_t, 6>& Bytes() const { return bytes_; }
 
@@ -65,13 +78,11 @@ double RoundedToReal6ThroughBytes(double x);
 // Values whose exponent a Real6 cannot hold, before or after, go through
 // the bytes.
 inline double RoundedToReal6(double x) {
-  constexpr int kDroppedBits = 52 - 39;
-  constexpr std::uint64_t kDroppedMask = (std::uint64_t{1} << kDroppedBits) - 1;
-  constexpr std::uint64_t kDroppedHalf = std::uint64_t{1} << (kDroppedBits - 1);
-  constexpr int kLowest = 1023 + 1 - 129;
-  constexpr int kHighest = 1023 + 255 - 129;
+  using namespace real6_layout;
+  constexpr int kLowest = kDoubleBias + 1 - kBias;
+  constexpr int kHighest = kDoubleBias + 255 - kBias;
   std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-  int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  int biased = static_cast<int>((bits >> kDoubleFractionBits) & 0x7FF);
   if (biased >= kLowest && biased < kHighest) [[likely]] {
     bits += kDroppedHalf - 1 + ((bits >> kDroppedBits) & 1);
     return std::bit_cast<double>(bits & ~kDroppedMask);
