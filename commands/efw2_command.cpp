@@ -37,7 +37,7 @@ int WriteEfw2File(const Efw2Options& options) {
   CheckedFileSet checked =
       CheckFirst(options.name, filing::kEfw2ProfileKeys, FiledRecords::kEmployees, std::cerr);
   if (checked.errors.empty() && checked.set.employees.empty()) {
-    std::cerr << checked.set.employeeFileName << ": no employee records, no W-2 to file\n";
+    std::cerr << checked.set.employeeFileName << ": error: no employee records, no W-2 to file\n";
     checked.errors.push_back({checked.set.employeeFileName, 0});
   }
   if (!checked.errors.empty()) {

@@ -23,7 +23,7 @@ struct Source {
 
 TextNote NoteOf(const Source& source, const ChangedText& change) {
   const LayoutField& field = *change.field;
-  std::string message = source.Prefix() + std::string(change.record_id) + " " +
+  std::string message = source.Prefix() + "warning: " + std::string(change.record_id) + " " +
                         std::to_string(field.start) + "-" +
                         std::to_string(field.start + field.length - 1) + " " +
                         std::string(field.title) + ": \"" + change.given + "\" is ";
@@ -44,7 +44,7 @@ bool Built(const Source& source, Efw2Output& output, RecordBuilder& record, Fill
     for (const ChangedText& change : record.Changes()) output.notes.push_back(NoteOf(source, change));
     return true;
   } catch (const FieldValueError& error) {
-    output.errors.push_back({source.file_name, source.record, source.Prefix() + error.what()});
+    output.errors.push_back({source.file_name, source.record, source.Prefix() + "error: " + error.what()});
     return false;
   }
 }
@@ -58,7 +58,7 @@ Efw2Output WriteEfw2(const filing::FileSet& set, const filing::Profile& profile)
     output.errors.push_back(
         layout == nullptr
             ? RecordError{"", 0, "no EFW2 layout for tax year " + std::to_string(profile.taxYear)}
-            : RecordError{set.employerFileName, 0, set.employerFileName + ": no employer record"});
+            : RecordError{set.employerFileName, 0, set.employerFileName + ": error: no employer record"});
     return output;
   }
   const data::EmployerRecord& employer = *set.employer;

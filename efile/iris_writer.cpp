@@ -46,15 +46,16 @@ struct RowSource {
 std::string Plain(const RowSource& source, std::string_view column, std::string_view text) {
   if (filing::IsPlainAscii(text)) return std::string(text);
   filing::PlainText plain = filing::PlainLetters(text);
-  std::string where = source.prefix + "IRIS " + std::string(column) + ": \"" + std::string(text) + "\"";
+  std::string where = "IRIS " + std::string(column) + ": \"" + std::string(text) + "\"";
   if (!plain.refused.empty()) {
-    source.output.errors.push_back({source.file_name, source.record, where + " holds \"" + plain.refused +
+    source.output.errors.push_back({source.file_name, source.record,
+                                    source.prefix + "error: " + where + " holds \"" + plain.refused +
                                    "\", which the IRS does not take (letters without accents, "
                                    "digits and punctuation only)"});
     return {};
   }
   source.output.notes.push_back({source.file_name, source.record, std::string(text),
-                                 where + " is written without its accents as \"" + plain.text + "\""});
+                                 source.prefix + "warning: " + where + " is written without its accents as \"" + plain.text + "\""});
   return plain.text;
 }
 
@@ -66,7 +67,7 @@ std::string Fitted(const RowSource& source, std::string_view column, std::string
   std::string cleaned = Cleaned(plain);
   if (cleaned.size() <= length) return cleaned;
   source.output.notes.push_back({source.file_name, source.record, plain,
-                                 source.prefix + "IRIS " + std::string(column) + ": \"" + plain +
+                                 source.prefix + "warning: IRIS " + std::string(column) + ": \"" + plain +
                                      "\" is cut to its " + std::to_string(length) + " characters"});
   return cleaned.substr(0, length);
 }

@@ -6,7 +6,7 @@ std::string FindingText(const Finding& f) {
   std::string text = f.fileName;
   if (f.record > 0) text += " record " + std::to_string(f.record);
   if (!f.person.empty()) text += " (" + f.person + ")";
-  text += ": ";
+  text += f.severity == Severity::Error ? ": error: " : ": warning: ";
   if (!f.box.empty()) text += "box " + f.box + " ";
   text += f.problem;
   if (!f.expected.empty()) text += " (" + f.expected + ")";

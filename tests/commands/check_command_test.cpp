@@ -53,13 +53,13 @@ TEST(CheckCommand, PrintsFindingsAndTotalsAndWritesNothing) {
   CommandRun run = Yearend("check ACME");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err,
-            "ACME.MPE record 2 (DOE, JOHN): box a social security number 000-45-6789 has area 000, never assigned\n"
-            "ACME.MPE record 3 (DOE, JANE): box 4 social security tax 999.00 is not 6.2% of 1000.00 (62.00)\n"
-            "ACME.CTR record 1 (JOHN SMITH): recipient's TIN \"234567890\" has no hyphens: SSN or EIN undetermined "
+            "ACME.MPE record 2 (DOE, JOHN): error: box a social security number 000-45-6789 has area 000, never assigned\n"
+            "ACME.MPE record 3 (DOE, JANE): warning: box 4 social security tax 999.00 is not 6.2% of 1000.00 (62.00)\n"
+            "ACME.CTR record 1 (JOHN SMITH): warning: recipient's TIN \"234567890\" has no hyphens: SSN or EIN undetermined "
             "(NNN-NN-NNNN or NN-NNNNNNN)\n"
-            "ACME.CTR record 2 (ANN LEE): box NEC 1 1099-NEC below the 2026 threshold: nonemployee compensation "
+            "ACME.CTR record 2 (ANN LEE): warning: box NEC 1 1099-NEC below the 2026 threshold: nonemployee compensation "
             "1500.00 (2000.00 or more)\n"
-            "ACME.CTR record 3 (BOB KING): box NEC 4 federal income tax -10.00 is negative (0.00 or more)\n");
+            "ACME.CTR record 3 (BOB KING): error: box NEC 4 federal income tax -10.00 is negative (0.00 or more)\n");
   EXPECT_EQ(run.out, R"(ACME, tax year 2026: 2 errors, 3 warnings
 W-3 totals: 3 Forms W-2
   box 1     wages, tips, other compensation                    101000.00
@@ -103,15 +103,15 @@ TEST(CheckCommand, DamagedFileIsAnErrorAndTheWholeRecordsAreStillChecked) {
   CommandRun run = Yearend("check ACME --year 2025");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err,
-            "ACME.CTR record 2: a partial record at the end of the file (20 of 167 bytes), not read\n"
-            "ACME.CTR record 1 (JOHN SMITH): every amount is zero\n");
+            "ACME.CTR record 2: error: a partial record at the end of the file (20 of 167 bytes), not read\n"
+            "ACME.CTR record 1 (JOHN SMITH): warning: every amount is zero\n");
   EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "ACME, tax year 2025: 1 error, 1 warning");
 
   dir.WriteFile("ACME.CTR", contractors.substr(0, 0));
   dir.WriteFile("ACME.MPR", "");
   run = Yearend("check ACME --year 2025");
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "ACME.MPR: no employer record in the file\n");
+  EXPECT_EQ(run.err, "ACME.MPR: error: no employer record in the file\n");
 }
 
 TEST(CheckCommand, UsageProfileAndUnreadableFilesExitTwo) {

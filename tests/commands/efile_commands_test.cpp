@@ -95,7 +95,7 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     {"employee SSN", [](auto&, auto& employees, auto&) { employees[0].SsnArea.Assign("666"); },
-     "efw2 ACME", 1, "ACME.MPE record 1 (DOE, JANE): box a", "ACME.efw2"},
+     "efw2 ACME", 1, "ACME.MPE record 1 (DOE, JANE): error: box a", "ACME.efw2"},
     {"employer EIN for efw2", [](auto& employer, auto&, auto&) { employer.EmployerFederalId.Assign("07-1234567"); },
      "efw2 ACME", 1, "ACME.MPR record 1", "ACME.efw2"},
     {"employer EIN for iris", [](auto& employer, auto&, auto&) { employer.EmployerFederalId.Assign("07-1234567"); },
@@ -103,7 +103,7 @@ const Refusal kRefusals[] = {
     {"contractor TIN", [](auto&, auto&, auto& contractors) { contractors[0].ContractorId.Assign("12-34"); },
      "iris ACME", 1, "ACME.CTR record 1", "ACME-NEC-1.csv"},
     {"no employees", [](auto&, auto& employees, auto&) { employees.clear(); }, "efw2 ACME", 1,
-     "ACME.MPE: no employee records", "ACME.efw2"},
+     "ACME.MPE: error: no employee records", "ACME.efw2"},
     {"no profile", [](auto&, auto&, auto&) { std::filesystem::remove("ACME.toml"); }, "efw2 ACME", 2,
      "ACME.toml", "ACME.efw2"},
 };
@@ -141,7 +141,7 @@ TEST(Efw2Command, AccentedLettersFiledPlainAndBoxDrawingRefusedAsTheCheckSays) {
   employees[1].LastName.Assign("PE\xA5" "A");
   testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), employees, {});
   const std::string kWarning =
-      "ACME.MPE record 2 (PE\xC3\x91" "A, MARIA): box e last name \"PE\xC3\x91" "A\" has accented letters, "
+      "ACME.MPE record 2 (PE\xC3\x91" "A, MARIA): warning: box e last name \"PE\xC3\x91" "A\" has accented letters, "
       "not taken in EFW2 (filed as \"PENA\")\n";
   CommandRun check = Yearend("check ACME");
   EXPECT_EQ(check.exitCode, 0) << check.err;
@@ -156,7 +156,7 @@ TEST(Efw2Command, AccentedLettersFiledPlainAndBoxDrawingRefusedAsTheCheckSays) {
   employees[1].LastName.Assign("PE\xCD" "A");  // a double horizontal line
   testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), employees, {});
   std::filesystem::remove("ACME.efw2");
-  const std::string kError = "ACME.MPE record 2 (PE\xE2\x95\x90" "A, MARIA): box e last name \"PE\xE2\x95\x90" "A\" holds";
+  const std::string kError = "ACME.MPE record 2 (PE\xE2\x95\x90" "A, MARIA): error: box e last name \"PE\xE2\x95\x90" "A\" holds";
   check = Yearend("check ACME");
   EXPECT_EQ(check.exitCode, 1);
   EXPECT_NE(check.err.find(kError), std::string::npos) << check.err;

@@ -168,7 +168,7 @@ TEST(PdfCommand, RefusedWithoutWritingAFile) {
        },
        "pdf ACME", 2, "yearend: ACME.toml: missing key employer.phone"},
       {"an employee's error", [&badSsn](auto& dir) { WriteAcme({badSsn}); dir.WriteFile("ACME.toml", kProfile); },
-       "pdf ACME", 1, "ACME.MPE record 1 (DOE, JANE): box a social security number 000-45-6789 has area 000"},
+       "pdf ACME", 1, "ACME.MPE record 1 (DOE, JANE): error: box a social security number 000-45-6789 has area 000"},
       {"the employer's error", [](auto& dir) {
          data::EmployerRecord employer = testing_support::SampleEmployer();
          employer.EmployerName.Assign("");
@@ -179,7 +179,7 @@ TEST(PdfCommand, RefusedWithoutWritingAFile) {
          WriteAcme();
          dir.WriteFile("ACME.toml", kProfile);
          dir.WriteFile("ACME.MPE", testing_support::RecordBytes({testing_support::SampleEmployee()}) + "12345");
-       }, "pdf ACME --employees", 1, "ACME.MPE record 2: a partial record at the end of the file"},
+       }, "pdf ACME --employees", 1, "ACME.MPE record 2: error: a partial record at the end of the file"},
       {"no file set", [](auto& dir) {
          for (const char* name : {"ACME.MPR", "ACME.MPE", "ACME.CTR"}) std::filesystem::remove(dir.Path() / name);
          dir.WriteFile("ACME.toml", kProfile);

@@ -252,7 +252,7 @@ TEST(Efw2Writer, CutAndAccentedTextsAreNotedOtherCharactersRefused) {
   EXPECT_EQ(output.notes[0].record, 2);
   EXPECT_EQ(output.notes[0].full, "4500 NORTH LAKE SHORE DRIVE");
   EXPECT_EQ(output.notes[0].message,
-            "ACME.MPE record 2 (Lopez, maria): RW 88-109 Delivery Address: \"4500 NORTH LAKE "
+            "ACME.MPE record 2 (Lopez, maria): warning: RW 88-109 Delivery Address: \"4500 NORTH LAKE "
             "SHORE DRIVE\" is cut to its 22 characters");
 
   // An accented letter is written plain and noted; box drawing is refused.
@@ -264,7 +264,7 @@ TEST(Efw2Writer, CutAndAccentedTextsAreNotedOtherCharactersRefused) {
   ASSERT_EQ(folded.notes.size(), 2u);
   EXPECT_EQ(folded.notes[1].full, "M\xC3\x9CLLER");
   EXPECT_EQ(folded.notes[1].message,
-            "ACME.MPE record 3 (M\xC3\x9CLLER, SAM): RW 42-61 Last Name: \"M\xC3\x9CLLER\" is "
+            "ACME.MPE record 3 (M\xC3\x9CLLER, SAM): warning: RW 42-61 Last Name: \"M\xC3\x9CLLER\" is "
             "written without its accents as \"MULLER\"");
   EXPECT_EQ(RecordOf(folded.bytes, 5).substr(41, 20), "MULLER              ");
 
@@ -277,7 +277,7 @@ TEST(Efw2Writer, CutAndAccentedTextsAreNotedOtherCharactersRefused) {
   EXPECT_EQ(refused.errors[0].file_name, "ACME.MPE");
   EXPECT_EQ(refused.errors[0].record, 3);
   EXPECT_EQ(refused.errors[0].message.rfind(
-                "ACME.MPE record 3 (MU\xE2\x95\x90LLER, SAM): RW 42-61 Last Name: "
+                "ACME.MPE record 3 (MU\xE2\x95\x90LLER, SAM): error: RW 42-61 Last Name: "
                 "\"MU\xE2\x95\x90LLER\" holds \"\xE2\x95\x90\"",
                 0),
             0u)

@@ -25,9 +25,9 @@ TEST(Finding, TextInTheDocumentedForm) {
   filing::Finding f{filing::Severity::Warning, "ACME.MPE", 3, "DOE, JANE", "4",
                     "social security tax 999.00 is not 6.2% of 1000.00", "62.00"};
   EXPECT_EQ(filing::FindingText(f),
-            "ACME.MPE record 3 (DOE, JANE): box 4 social security tax 999.00 is not 6.2% of 1000.00 (62.00)");
+            "ACME.MPE record 3 (DOE, JANE): warning: box 4 social security tax 999.00 is not 6.2% of 1000.00 (62.00)");
   EXPECT_EQ(filing::FindingText({filing::Severity::Error, "ACME.MPR", 0, "", "", "no such file", ""}),
-            "ACME.MPR: no such file");
+            "ACME.MPR: error: no such file");
 }
 
 // The sample records break no rule.
@@ -43,30 +43,30 @@ TEST(Checks, EachEmployerRuleOnce) {
     const char* finding;
   } kCases[] = {
       {[](auto& r) { r.EmployerFederalId.Assign("1-2-3"); },
-       "E ACME.MPR record 1 (ACME TOOLS INC): box b employer identification number \"1-2-3\" is not nine digits "
+       "E ACME.MPR record 1 (ACME TOOLS INC): error: box b employer identification number \"1-2-3\" is not nine digits "
        "(NN-NNNNNNN)"},
       {[](auto& r) { r.EmployerFederalId.Assign("07-1234567"); },
-       "E ACME.MPR record 1 (ACME TOOLS INC): box b employer identification number \"07-1234567\" starts with 07, "
+       "E ACME.MPR record 1 (ACME TOOLS INC): error: box b employer identification number \"07-1234567\" starts with 07, "
        "never assigned (NN-NNNNNNN)"},
-      {[](auto& r) { r.EmployerName.Assign("  "); }, "E ACME.MPR record 1: box c employer name missing"},
+      {[](auto& r) { r.EmployerName.Assign("  "); }, "E ACME.MPR record 1: error: box c employer name missing"},
       {[](auto& r) { r.EmployerAddress1.Clear(); },
-       "E ACME.MPR record 1 (ACME TOOLS INC): box c employer address missing"},
-      {[](auto& r) { r.EmployerCity.Clear(); }, "E ACME.MPR record 1 (ACME TOOLS INC): box c employer city missing"},
-      {[](auto& r) { r.EmployerState.Clear(); }, "E ACME.MPR record 1 (ACME TOOLS INC): box c employer state missing"},
+       "E ACME.MPR record 1 (ACME TOOLS INC): error: box c employer address missing"},
+      {[](auto& r) { r.EmployerCity.Clear(); }, "E ACME.MPR record 1 (ACME TOOLS INC): error: box c employer city missing"},
+      {[](auto& r) { r.EmployerState.Clear(); }, "E ACME.MPR record 1 (ACME TOOLS INC): error: box c employer state missing"},
       {[](auto& r) { r.EmployerState.Assign("ZZ"); },
-       "E ACME.MPR record 1 (ACME TOOLS INC): box c state ZZ is not a US postal abbreviation (e.g. IL)"},
+       "E ACME.MPR record 1 (ACME TOOLS INC): error: box c state ZZ is not a US postal abbreviation (e.g. IL)"},
       {[](auto& r) { r.EmployerZip.Clear(); },
-       "E ACME.MPR record 1 (ACME TOOLS INC): box c employer ZIP code missing"},
+       "E ACME.MPR record 1 (ACME TOOLS INC): error: box c employer ZIP code missing"},
       {[](auto& r) { r.EmployerZipExt.Assign("12A4"); },
-       "E ACME.MPR record 1 (ACME TOOLS INC): box c ZIP extension 12A4 is not four digits"},
+       "E ACME.MPR record 1 (ACME TOOLS INC): error: box c ZIP extension 12A4 is not four digits"},
       {[](auto& r) { r.EmployerAddress1.Assign("1234 NORTH MAIN STREET WEST"); },
-       "W ACME.MPR record 1 (ACME TOOLS INC): box c address line 1 \"1234 NORTH MAIN STREET WEST\" is longer than "
+       "W ACME.MPR record 1 (ACME TOOLS INC): warning: box c address line 1 \"1234 NORTH MAIN STREET WEST\" is longer than "
        "the 22 characters of its EFW2 field (cut to \"1234 NORTH MAIN STREET\")"},
       {[](auto& r) { r.EmployerCity.Assign("CA\xA4ON CITY"); },
-       "W ACME.MPR record 1 (ACME TOOLS INC): box c city \"CA\xC3\xB1ON CITY\" has accented letters, not taken in "
+       "W ACME.MPR record 1 (ACME TOOLS INC): warning: box c city \"CA\xC3\xB1ON CITY\" has accented letters, not taken in "
        "EFW2 or IRIS (filed as \"CANON CITY\")"},
       {[](auto& r) { r.EmployerAddress2.Assign("SUITE \xB3 4"); },
-       "E ACME.MPR record 1 (ACME TOOLS INC): box c address line 2 \"SUITE \xE2\x94\x82 4\" holds \"\xE2\x94\x82\", "
+       "E ACME.MPR record 1 (ACME TOOLS INC): error: box c address line 2 \"SUITE \xE2\x94\x82 4\" holds \"\xE2\x94\x82\", "
        "not taken in EFW2 or IRIS (letters without accents, digits and punctuation)"},
   };
   for (const auto& c : kCases) {
@@ -134,15 +134,15 @@ TEST(Checks, EachEmployeeRuleOnce) {
   for (const auto& c : kCases) {
     data::EmployeeRecord r = testing_support::SampleEmployee();
     c.change(r);
-    std::string expected = c.finding.substr(0, 2) + kWho + c.finding.substr(2);
+    std::string expected = c.finding.substr(0, 2) + kWho + (c.finding[0] == 'E' ? "error: " : "warning: ") + c.finding.substr(2);
     EXPECT_EQ(Texts(filing::CheckEmployee(r, 3, "ACME.MPE", Year2026())), std::vector<std::string>{expected});
   }
   data::EmployeeRecord blank{};
   EXPECT_EQ(Texts(filing::CheckEmployee(blank, 1, "ACME.MPE", Year2026())),
-            (std::vector<std::string>{"E ACME.MPE record 1: box a social security number -- is not nine digits",
-                                      "E ACME.MPE record 1: box e first name missing",
-                                      "E ACME.MPE record 1: box e last name missing",
-                                      "W ACME.MPE record 1: every amount is zero"}));
+            (std::vector<std::string>{"E ACME.MPE record 1: error: box a social security number -- is not nine digits",
+                                      "E ACME.MPE record 1: error: box e first name missing",
+                                      "E ACME.MPE record 1: error: box e last name missing",
+                                      "W ACME.MPE record 1: warning: every amount is zero"}));
 }
 
 TEST(Checks, EachContractorRuleOnce) {
@@ -175,24 +175,24 @@ TEST(Checks, EachContractorRuleOnce) {
   for (const auto& c : kCases) {
     data::ContractorRecord r = testing_support::SampleContractor();
     c.change(r);
-    std::string expected = c.finding.substr(0, 2) + kWho + c.finding.substr(2);
+    std::string expected = c.finding.substr(0, 2) + kWho + (c.finding[0] == 'E' ? "error: " : "warning: ") + c.finding.substr(2);
     EXPECT_EQ(Texts(filing::CheckContractor(r, 2, "ACME.CTR", Year2026())), std::vector<std::string>{expected});
   }
   data::ContractorRecord cher = testing_support::SampleContractor();
   cher.ContractorName.Assign("CHER");
   EXPECT_EQ(Texts(filing::CheckContractor(cher, 1, "ACME.CTR", Year2026())),
-            std::vector<std::string>{"W ACME.CTR record 1 (CHER): individual's name \"CHER\" has no blank: filed as a "
+            std::vector<std::string>{"W ACME.CTR record 1 (CHER): warning: individual's name \"CHER\" has no blank: filed as a "
                                      "last name alone (first and last name)"});
   data::ContractorRecord longName = testing_support::SampleContractor();
   longName.ContractorName.Assign("JOHN BARTHOLOMEW MAXIMILIAN Q");
   EXPECT_EQ(Texts(filing::CheckContractor(longName, 1, "ACME.CTR", Year2026())),
-            std::vector<std::string>{"W ACME.CTR record 1 (JOHN BARTHOLOMEW MAXIMILIAN Q): first name \"JOHN "
+            std::vector<std::string>{"W ACME.CTR record 1 (JOHN BARTHOLOMEW MAXIMILIAN Q): warning: first name \"JOHN "
                                      "BARTHOLOMEW MAXIMILIAN\" is longer than the 20 characters of its IRIS field "
                                      "(cut to \"JOHN BARTHOLOMEW MAX\")"});
   // The length rule measures the name as filed: \xE1 (sharp s) is written "SS".
   data::ContractorRecord sharp = testing_support::SampleContractor();
   sharp.ContractorName.Assign("JOHN STRA\xE1" "ENMEISTERBAUERS");
-  const std::string kSharpWho = "W ACME.CTR record 1 (JOHN STRA\xC3\x9F" "ENMEISTERBAUERS): last name ";
+  const std::string kSharpWho = "W ACME.CTR record 1 (JOHN STRA\xC3\x9F" "ENMEISTERBAUERS): warning: last name ";
   EXPECT_EQ(Texts(filing::CheckContractor(sharp, 1, "ACME.CTR", Year2026())),
             (std::vector<std::string>{
                 kSharpWho + "\"STRA\xC3\x9F" "ENMEISTERBAUERS\" has accented letters, not taken in IRIS (filed as "
@@ -203,8 +203,8 @@ TEST(Checks, EachContractorRuleOnce) {
   nothing.NonemployeeCompensation = Amount(0);
   nothing.ContractorName.Clear();
   EXPECT_EQ(Texts(filing::CheckContractor(nothing, 1, "ACME.CTR", Year2026())),
-            (std::vector<std::string>{"E ACME.CTR record 1: recipient's name missing",
-                                      "W ACME.CTR record 1: every amount is zero"}));
+            (std::vector<std::string>{"E ACME.CTR record 1: error: recipient's name missing",
+                                      "W ACME.CTR record 1: warning: every amount is zero"}));
 }
 
 // A MISC is below its threshold only when no box reaches its own.
@@ -246,8 +246,8 @@ TEST(Checks, FileSetReportsDamageThenRecordsAndTotalsCountEveryRecord) {
   missingContractors.fileName = "ACME.CTR";
   set.damage = {missingEmployer, missingContractors};
   EXPECT_EQ(Texts(filing::CheckFileSet(set, Year2026(), filing::Profile{})),
-            (std::vector<std::string>{"E ACME.MPR: no such file",
-                                      "E ACME.MPE record 2 (DOE, JANE): box 12 D 401(k) deferrals -3.00 is negative "
+            (std::vector<std::string>{"E ACME.MPR: error: no such file",
+                                      "E ACME.MPE record 2 (DOE, JANE): error: box 12 D 401(k) deferrals -3.00 is negative "
                                       "(0.00 or more)"}));
   filing::FilingTotals totals = filing::TotalsOf(set);
   EXPECT_EQ(totals.w3.forms, 2);
