@@ -1,0 +1,79 @@
+#pragma once
+// The records of one data file read in blocks and decoded one at a time,
+// so that a command goes through any number of them in the memory of a
+// few thousand. Read-only: the file is never opened for writing. What
+// cannot be read is said as the damage of a FileSet is.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/records.h"
+#include "filing/file_set.h"
+
+namespace filing {
+
+class RecordBlockSource {
+ public:
+  // Opens `fileName` read-only. A missing or unreadable file is noted in
+  // Damage() and yields no record.
+  RecordBlockSource(const std::string& fileName, std::size_t recordSize);
+  ~RecordBlockSource();
+  RecordBlockSource(const RecordBlockSource&) = delete;
+  RecordBlockSource& operator=(const RecordBlockSource&) = delete;
+
+  // The next whole record's bytes, or nullptr at the end of the file. At
+  // the end, bytes after the last whole record are noted as a partial
+  // record, and a failed read as an unreadable file.
+  const std::uint8_t* NextBytes();
+  // The number (from 1) of the record NextBytes gave last.
+  int Number() const { return number_; }
+  const std::string& FileName() const { return fileName_; }
+  bool Found() const { return found_; }
+  const std::vector<FileDamage>& Damage() const { return damage_; }
+
+ private:
+  void Refill();
+  void NoteDamage(FileDamage::Kind kind, std::string reason = {});
+
+  std::string fileName_;
+  std::size_t recordSize_;
+  int fd_ = -1;
+  bool found_ = false;
+  bool ended_ = false;
+  std::vector<std::uint8_t> block_;
+  std::size_t held_ = 0;     // bytes in block_
+  std::size_t offset_ = 0;   // the next record's first byte in block_
+  int number_ = 0;
+  std::vector<FileDamage> damage_;
+};
+
+// Decoded records of type Record (EmployeeRecord, ContractorRecord,
+// EmployerRecord) in file order.
+template <typename Record>
+class RecordStream {
+ public:
+  explicit RecordStream(const std::string& fileName) : source_(fileName, sizeof(Record)) {}
+
+  // The next record, or nullptr at the end; valid until the next call.
+  const Record* Next() {
+    const std::uint8_t* bytes = source_.NextBytes();
+    if (bytes == nullptr) return nullptr;
+    // Each record type is its own exact byte image (data/records.h).
+    std::memcpy(&record_, bytes, sizeof(Record));
+    return &record_;
+  }
+  int Number() const { return source_.Number(); }
+  const std::string& FileName() const { return source_.FileName(); }
+  bool Found() const { return source_.Found(); }
+  // Complete once Next has returned nullptr.
+  const std::vector<FileDamage>& Damage() const { return source_.Damage(); }
+
+ private:
+  RecordBlockSource source_;
+  Record record_{};
+};
+
+}  // namespace filing
