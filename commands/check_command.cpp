@@ -12,6 +12,7 @@
 #include "filing/file_set.h"
 #include "filing/profile.h"
 #include "filing/totals.h"
+#include "verify/result_findings.h"
 
 namespace commands {
 
@@ -34,6 +35,16 @@ const filing::TaxYear& ChosenTaxYear(const std::string& fileSetName, int yearOpt
   return SupportedTaxYear(year);
 }
 
+// The verification services' answers kept for the set; exit 2 for a kept
+// file that cannot be read.
+verify::KeptAnswers KeptAnswersOf(const std::string& fileSetName) {
+  try {
+    return verify::ReadKeptAnswers(fileSetName);
+  } catch (const verify::KeptResultsError& error) {
+    throw CommandFailure(error.what());
+  }
+}
+
 std::string CountText(int count, const char* one) {
   return std::to_string(count) + " " + one + (count == 1 ? "" : "s");
 }
@@ -44,7 +55,9 @@ int RunCheck(const std::string& fileSetName, int yearOption) {
   RequireReadable(set);
   filing::Profile profile;
   profile.taxYear = taxYear.year;
-  std::vector<filing::Finding> findings = filing::CheckFileSet(set, taxYear, profile);
+  verify::KeptAnswers kept = KeptAnswersOf(fileSetName);
+  verify::KeptAnswerRules keptAnswerRules(kept);
+  std::vector<filing::Finding> findings = filing::CheckFileSet(set, taxYear, profile, &keptAnswerRules);
   int errors = 0;
   for (const filing::Finding& finding : findings) {
     if (finding.severity == filing::Severity::Error) ++errors;
