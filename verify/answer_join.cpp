@@ -45,6 +45,8 @@ JoinedAnswer Join(Answer answer, filing::RecordStream<Record>& records, Take tak
     joined.fault = AnswerFault{line.line, "names record " + std::to_string(line.record) + ", but " +
                                               records.FileName() + " holds " + std::to_string(joined.records) +
                                               (joined.records == 1 ? " record" : " records")};
+    joined.kept.clear();
+    joined.persons.clear();
   }
   return joined;
 }
