@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -13,7 +14,7 @@ namespace filing {
 
 namespace {
 
-enum class ValueKind { Text, Flag };
+enum class ValueKind { Text, Flag, Amounts };
 
 // One string or boolean key: where it is held and what it may hold.
 struct TextKey {
@@ -25,6 +26,9 @@ struct TextKey {
   std::size_t maxLength;    // 0: no limit
   bool digitsOnly;
   bool email;
+  // An amounts key: four quarters, or one value (a Form 944), in cents.
+  Form941Line& (*amounts)(Profile&) = nullptr;
+  bool negativeAllowed = false;
 };
 
 std::string& NoField(Profile& p) { return p.employer.signaturePin; }
@@ -32,6 +36,7 @@ bool& NoFlag(Profile& p) { return p.employer.thirdPartySickPay; }
 
 #define YEAREND_TEXT(member) [](Profile& p) -> std::string& { return p.member; }
 #define YEAREND_FLAG(member) [](Profile& p) -> bool& { return p.member; }
+#define YEAREND_AMOUNTS(member) [](Profile& p) -> Form941Line& { return p.member; }
 
 const TextKey kKeys[] = {
     {"submitter.bso_user_id", ValueKind::Text, YEAREND_TEXT(submitter.bsoUserId), NoFlag, "", 8, false, false},
@@ -48,10 +53,21 @@ const TextKey kKeys[] = {
     {"employer.third_party_sick_pay", ValueKind::Flag, NoField, YEAREND_FLAG(employer.thirdPartySickPay), "", 0, false, false},
     {"employer.terminating_business", ValueKind::Flag, NoField, YEAREND_FLAG(employer.terminatingBusiness), "", 0, false, false},
     {"employer.nonqualified_457", ValueKind::Flag, NoField, YEAREND_FLAG(employer.nonqualified457), "", 0, false, false},
+    {"form941.line2", ValueKind::Amounts, NoField, NoFlag, "", 0, false, false, YEAREND_AMOUNTS(form941.line2)},
+    {"form941.line3", ValueKind::Amounts, NoField, NoFlag, "", 0, false, false, YEAREND_AMOUNTS(form941.line3)},
+    {"form941.line5a", ValueKind::Amounts, NoField, NoFlag, "", 0, false, false, YEAREND_AMOUNTS(form941.line5a)},
+    {"form941.line5b", ValueKind::Amounts, NoField, NoFlag, "", 0, false, false, YEAREND_AMOUNTS(form941.line5b)},
+    {"form941.line5c", ValueKind::Amounts, NoField, NoFlag, "", 0, false, false, YEAREND_AMOUNTS(form941.line5c)},
+    {"form941.line5d", ValueKind::Amounts, NoField, NoFlag, "", 0, false, false, YEAREND_AMOUNTS(form941.line5d)},
+    {"form941.line7", ValueKind::Amounts, NoField, NoFlag, "", 0, false, false, YEAREND_AMOUNTS(form941.line7), true},
 };
 
 #undef YEAREND_TEXT
 #undef YEAREND_FLAG
+#undef YEAREND_AMOUNTS
+
+// The table whose keys are all needed when it is in the profile at all.
+constexpr std::string_view kForm941Table = "form941";
 
 bool Needed(std::span<const std::string_view> neededKeys, std::string_view path) {
   return std::find(neededKeys.begin(), neededKeys.end(), path) != neededKeys.end();
@@ -96,6 +112,48 @@ void ReadTaxYear(const toml::table& table, const std::string& fileName, bool nee
   }
 }
 
+// One amount in cents; empty (with `problem` said) when it is not a
+// number of at most two decimals, or negative where that is not allowed.
+std::optional<Cents> AmountOf(const toml::node& node, bool negativeAllowed, std::string& problem) {
+  std::optional<double> value = node.value<double>();  // an integer too
+  if (!value || !std::isfinite(*value) || std::fabs(*value) >= 1e13) {
+    problem = "not an amount";
+    return std::nullopt;
+  }
+  double cents = *value * 100;
+  if (std::fabs(cents - std::round(cents)) > 1e-6) {
+    problem = "an amount with more than two decimals";
+    return std::nullopt;
+  }
+  if (cents < 0 && !negativeAllowed) {
+    problem = "a negative amount";
+    return std::nullopt;
+  }
+  return static_cast<Cents>(std::llround(cents));
+}
+
+// Four amounts, one a quarter, or one amount for the year.
+std::string ReadAmounts(const toml::node& node, const TextKey& key, Profile& profile) {
+  Form941Line line;
+  std::string problem;
+  if (const toml::array* quarters = node.as_array()) {
+    if (quarters->size() != 4) return "not four amounts, one a quarter [1, 2, 3, 4], nor one amount for a Form 944";
+    for (std::size_t q = 0; q < 4; ++q) {
+      std::optional<Cents> amount = AmountOf(*quarters->get(q), key.negativeAllowed, problem);
+      if (!amount) return "quarter " + std::to_string(q + 1) + ": " + problem;
+      line.values[q] = *amount;
+    }
+    line.periods = 4;
+  } else {
+    std::optional<Cents> amount = AmountOf(node, key.negativeAllowed, problem);
+    if (!amount) return problem + ": four amounts, one a quarter, or one amount for a Form 944";
+    line.values[0] = *amount;
+    line.periods = 1;
+  }
+  key.amounts(profile) = line;
+  return {};
+}
+
 void ReadKey(const toml::table& table, const TextKey& key, const std::string& fileName, bool needed, Profile& profile,
              std::vector<std::string>& messages) {
   toml::node_view<const toml::node> view = table.at_path(key.path);
@@ -106,7 +164,9 @@ void ReadKey(const toml::table& table, const TextKey& key, const std::string& fi
     return;
   }
   std::string problem;
-  if (key.kind == ValueKind::Flag) {
+  if (key.kind == ValueKind::Amounts) {
+    problem = ReadAmounts(*node, key, profile);
+  } else if (key.kind == ValueKind::Flag) {
     if (auto flag = node->value_exact<bool>()) {
       key.flag(profile) = *flag;
     } else {
@@ -123,6 +183,32 @@ void ReadKey(const toml::table& table, const TextKey& key, const std::string& fi
     problem = "not a quoted text";
   }
   if (!problem.empty() && needed) messages.push_back(LinePrefix(fileName, *node) + name + ": " + problem);
+}
+
+// True when the profile holds the [form941] table.
+bool ReadForm941Table(const toml::table& table, const std::string& fileName, std::vector<std::string>& messages) {
+  const toml::node* node = table.get(kForm941Table);
+  if (node == nullptr) return false;
+  if (node->is_table()) return true;
+  messages.push_back(LinePrefix(fileName, *node) + std::string(kForm941Table) + ": not a table of the year's 941 lines");
+  return false;
+}
+
+// Every line of the table as quarters, or every line as a Form 944's year.
+void CheckForm941Periods(const toml::table& table, const std::string& fileName, Profile& profile,
+                         std::vector<std::string>& messages) {
+  const TextKey* first = nullptr;
+  for (const TextKey& key : kKeys) {
+    if (key.kind != ValueKind::Amounts || key.amounts(profile).periods == 0) continue;
+    if (first == nullptr) {
+      first = &key;
+    } else if (key.amounts(profile).periods != first->amounts(profile).periods) {
+      bool quarters = first->amounts(profile).periods == 4;
+      messages.push_back(LinePrefix(fileName, *table.at_path(key.path).node()) + std::string(key.path) +
+                         (quarters ? ": one amount, but " : ": four quarters, but ") + std::string(first->path) +
+                         (quarters ? " has four quarters" : " has one amount (Form 944)"));
+    }
+  }
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -149,7 +235,12 @@ Profile ParseProfile(std::string_view text, const std::string& fileName, std::sp
   Profile profile;
   std::vector<std::string> messages;
   ReadTaxYear(table, fileName, Needed(neededKeys, "tax_year"), profile, messages);
-  for (const TextKey& key : kKeys) ReadKey(table, key, fileName, Needed(neededKeys, key.path), profile, messages);
+  profile.form941.given = ReadForm941Table(table, fileName, messages);
+  for (const TextKey& key : kKeys) {
+    bool needed = Needed(neededKeys, key.path) || (key.kind == ValueKind::Amounts && profile.form941.given);
+    ReadKey(table, key, fileName, needed, profile, messages);
+  }
+  if (profile.form941.given) CheckForm941Periods(table, fileName, profile, messages);
   if (!messages.empty()) throw ProfileError(std::move(messages));
   if (profile.employer.contactName.empty()) profile.employer.contactName = profile.submitter.contactName;
   return profile;

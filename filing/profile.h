@@ -3,15 +3,40 @@
 // needs (the tax year, the EFW2 submitter, the employer's kind, codes and
 // contact, the payer's telephone). Each command names the keys it needs;
 // a needed key that is missing, empty or malformed is an error naming the
-// key and its line, and any key not needed takes its default.
+// key and its line, and any key not needed takes its default. The year's
+// Forms 941 are an optional table: when it is there, each of its lines is
+// needed.
 
+#include <array>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "filing/money.h"
+
 namespace filing {
+
+// One line of the year's Forms 941: its four quarters, or the one value a
+// Form 944 filer gives.
+struct Form941Line {
+  std::array<Cents, 4> values{};
+  int periods = 0;  // 4 quarters, 1 for a Form 944, 0 when not given
+  Cents Year() const { return values[0] + values[1] + values[2] + values[3]; }
+};
+
+// The profile's optional [form941] table, lines as numbered on Form 941.
+struct Form941 {
+  bool given = false;
+  Form941Line line2;   // wages, tips and other compensation
+  Form941Line line3;   // federal income tax withheld
+  Form941Line line5a;  // taxable social security wages
+  Form941Line line5b;  // taxable social security tips
+  Form941Line line5c;  // taxable Medicare wages and tips
+  Form941Line line5d;  // wages subject to Additional Medicare Tax
+  Form941Line line7;   // current quarter's adjustment for fractions of cents
+};
 
 struct Profile {
   int taxYear = 0;
@@ -22,6 +47,7 @@ struct Profile {
     std::string kind, employmentCode, contactName, phone, email, signaturePin;
     bool thirdPartySickPay = false, terminatingBusiness = false, nonqualified457 = false;
   } employer;
+  Form941 form941;
 };
 
 // Every message says which file, line and key; one message per problem.

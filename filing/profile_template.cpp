@@ -33,6 +33,18 @@ third_party_sick_pay = false
 terminating_business = false  # RE 26: true in the business's final year
 nonqualified_457 = false      # box 11 to RW 353 (section 457) instead of RW 375
 signature_pin = ""            # RE 319-328, tax year 2026, optional
+
+# The year's Forms 941, for `yearend check` to compare with the W-3 totals:
+# remove the # before the lines and copy each quarter's figures from its
+# 941. A Form 944 filer gives one amount a line instead (line2 = 0.00).
+# [form941]      # quarters 1 to 4; lines as numbered on Form 941
+# line2  = [0.00, 0.00, 0.00, 0.00]   # wages, tips and other compensation
+# line3  = [0.00, 0.00, 0.00, 0.00]   # federal income tax withheld
+# line5a = [0.00, 0.00, 0.00, 0.00]   # taxable social security wages (column 1)
+# line5b = [0.00, 0.00, 0.00, 0.00]   # taxable social security tips (column 1)
+# line5c = [0.00, 0.00, 0.00, 0.00]   # taxable Medicare wages and tips (column 1)
+# line5d = [0.00, 0.00, 0.00, 0.00]   # wages subject to Additional Medicare Tax (column 1)
+# line7  = [0.00, 0.00, 0.00, 0.00]   # current quarter's adjustment for fractions of cents
 )";
   return text;
 }
