@@ -16,6 +16,7 @@ void AddCommands(CLI::App& app, CommandAction& action) {
   AddPdfCommand(app, action);
   AddSsnvsCommand(app, action);
   AddTinMatchCommand(app, action);
+  AddRolloverCommand(app, action);
 }
 
 }  // namespace commands

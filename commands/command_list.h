@@ -19,5 +19,6 @@ void AddIrisCommand(CLI::App& app, CommandAction& action);
 void AddPdfCommand(CLI::App& app, CommandAction& action);
 void AddSsnvsCommand(CLI::App& app, CommandAction& action);
 void AddTinMatchCommand(CLI::App& app, CommandAction& action);
+void AddRolloverCommand(CLI::App& app, CommandAction& action);
 
 }  // namespace commands
