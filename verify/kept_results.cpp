@@ -8,6 +8,9 @@
 
 namespace verify {
 
+// What check holds of each kept result.
+static_assert(sizeof(KeptResults::Entry) == 16);
+
 namespace {
 
 struct KeptLayout {
