@@ -223,17 +223,22 @@ RolloverOutcome Run(const RolloverRequest& request, files::FileSteps& steps) {
     if (copied.left > 0) text += " (" + std::to_string(copied.left) + " left out: every amount was zero)";
     return text;
   };
-  if (employer.file) outcome.report += "wrote " + employer.file->Name() + ": the employer of " + from + "\n";
-  if (employees.file) outcome.report += "wrote " + employees.file->Name() + ": " + people(employees, "employee", "employees") + "\n";
-  if (contractors.file) {
-    outcome.report += "wrote " + contractors.file->Name() + ": " + people(contractors, "contractor", "contractors") + "\n";
-  }
+  auto line = [&](const Copied& copied, const char* suffix, const std::string& what) {
+    outcome.report += copied.file ? "wrote " + copied.file->Name() + ": " + what + "\n"
+                                  : "no " + from + suffix + ", so no " + to + suffix + "\n";
+  };
+  line(employer, data::kEmployerFileSuffix, "the employer of " + from);
+  line(employees, data::kEmployeeFileSuffix, people(employees, "employee", "employees"));
+  line(contractors, data::kContractorFileSuffix, people(contractors, "contractor", "contractors"));
   if (newProfile) {
     outcome.report += "wrote " + newProfile->Name() + ": tax year " + std::to_string(outcome.year) +
                       ", without [form941]\n";
   } else {
-    outcome.report += "no " + profileName + ", so no " + filing::ProfileFileName(to) + ": yearend profile " + to +
-                      " --year " + std::to_string(outcome.year) + " writes one\n";
+    outcome.report += "no " + profileName + ", so no " + filing::ProfileFileName(to);
+    if (filing::FindTaxYear(outcome.year) != nullptr) {
+      outcome.report += ": yearend profile " + to + " --year " + std::to_string(outcome.year) + " writes one";
+    }
+    outcome.report += "\n";
   }
   if (filing::FindTaxYear(outcome.year) == nullptr) {
     outcome.report += "tax year " + std::to_string(outcome.year) + " cannot be filed yet (only " +
