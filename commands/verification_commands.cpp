@@ -1,5 +1,6 @@
 #include "commands/verification_commands.h"
 
+#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -18,20 +19,24 @@ namespace commands {
 namespace {
 
 struct ServiceTexts {
+  const char* command;      // "ssnvs"
+  const char* description;  // of the subcommand
+  const char* resultsHelp;  // of --results
   const char* request;      // "the SSNVS request"
   const char* suffix;       // of the default request file
   const char* people;       // "employee" / "contractor"
-  const char* command;      // "ssnvs"
   const char* whereToSend;  // where the request goes
 };
 
 ServiceTexts TextsOf(verify::Service service) {
   if (service == verify::Service::kSsnvs) {
-    return {"the SSNVS request", ".ssnvs.txt", "employee", "ssnvs",
-            "upload it in the SSA's Business Services Online, SSN Verification (SSNVS), Submit a File"};
+    return {"ssnvs", "Write the SSA's SSNVS request of the employees, or read its answer",
+            "Read the SSA's answer file and keep it as NAME.ssnvs.results", "the SSNVS request", ".ssnvs.txt",
+            "employee", "upload it in the SSA's Business Services Online, SSN Verification (SSNVS), Submit a File"};
   }
-  return {"the TIN Matching request", ".tinmatch.txt", "contractor", "tin-match",
-          "upload it in the IRS's e-Services, Bulk TIN Matching"};
+  return {"tin-match", "Write the IRS's bulk TIN Matching request of the contractors, or read its answer",
+          "Read the IRS's results file and keep it as NAME.tinmatch.results", "the TIN Matching request",
+          ".tinmatch.txt", "contractor", "upload it in the IRS's e-Services, Bulk TIN Matching"};
 }
 
 // Ends the command for a record file that is missing or cannot be read;
@@ -51,7 +56,27 @@ std::vector<ErrorPlace> DamageErrors(const std::vector<filing::FileDamage>& dama
   return places;
 }
 
+struct VerificationOptions {
+  std::string name, output, results;
+};
+
 }  // namespace
+
+void AddVerificationCommand(CLI::App& app, CommandAction& action, verify::Service service) {
+  ServiceTexts texts = TextsOf(service);
+  auto* command = app.add_subcommand(texts.command, texts.description);
+  auto options = std::make_shared<VerificationOptions>();
+  command->add_option("NAME", options->name, "The file set name")->required();
+  auto* output = command->add_option("-o,--output", options->output,
+                                     std::string("The request file to write (default NAME") + texts.suffix + ")");
+  command->add_option("--results", options->results, texts.resultsHelp)->excludes(output);
+  command->callback([&action, options, service] {
+    action = [options, service] {
+      if (!options->results.empty()) return KeepVerificationAnswer(service, options->name, options->results);
+      return WriteVerificationRequest(service, options->name, options->output);
+    };
+  });
+}
 
 int WriteVerificationRequest(verify::Service service, const std::string& fileSetName, const std::string& output) {
   ServiceTexts texts = TextsOf(service);

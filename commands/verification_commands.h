@@ -5,9 +5,13 @@
 
 #include <string>
 
+#include "commands/command_line.h"
 #include "verify/result_codes.h"
 
 namespace commands {
+
+// Adds the service's subcommand: NAME, -o FILE, --results FILE.
+void AddVerificationCommand(CLI::App& app, CommandAction& action, verify::Service service);
 
 // Writes the request (default NAME.ssnvs.txt, NAME.tinmatch.txt); exit 1,
 // nothing written, when a record cannot be asked about.

@@ -10,6 +10,7 @@
 
 #include "tests/support/file_set_writer.h"
 #include "tests/support/run_yearend.h"
+#include "tests/support/ssnvs_answer.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -18,6 +19,7 @@ using testing_support::CommandRun;
 using testing_support::SampleContractor;
 using testing_support::SampleEmployee;
 using testing_support::SampleEmployer;
+using testing_support::SsnvsAnswerLine;
 
 CommandRun Yearend(const std::string& arguments) { return testing_support::RunYearend(YEAREND_EXECUTABLE, arguments); }
 
@@ -31,20 +33,6 @@ std::set<std::string> FilesIn(const std::filesystem::path& folder) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
   return names;
-}
-
-std::string SsnvsAnswerLine(const std::string& ssn, const std::string& last, const std::string& first,
-                            const std::string& control, char code) {
-  std::string line(120, ' ');
-  auto put = [&line](std::size_t start, const std::string& text) { line.replace(start - 1, text.size(), text); };
-  put(1, ssn);
-  put(10, last);
-  put(23, first);
-  put(49, "2026011512345678");
-  put(84, control);
-  line[97] = code;
-  put(99, "214OEVS000");
-  return line;
 }
 
 void WriteTwoEmployees() {

@@ -6,6 +6,7 @@
 
 #include "filing/finding.h"
 #include "tests/support/file_set_writer.h"
+#include "tests/support/ssnvs_answer.h"
 #include "tests/support/temp_dir.h"
 #include "verify/kept_results.h"
 #include "verify/result_findings.h"
@@ -15,25 +16,8 @@ namespace {
 
 using testing_support::SampleContractor;
 using testing_support::SampleEmployee;
+using testing_support::SsnvsAnswerLine;
 using verify::Service;
-
-// One record of the SSA's answer: 120 characters, the fields where the
-// Returned File Format puts them.
-std::string SsnvsAnswerLine(const std::string& ssn, const std::string& last, const std::string& first,
-                            const std::string& control, char code) {
-  std::string line(120, ' ');
-  auto put = [&line](std::size_t start, const std::string& text) { line.replace(start - 1, text.size(), text); };
-  put(1, ssn);
-  put(10, last);
-  put(23, first);
-  put(49, "2026011512345678");
-  put(84, control);
-  line[97] = code;
-  put(99, "214");
-  put(102, "OEVS");
-  put(106, "000");
-  return line;
-}
 
 data::EmployeeRecord Employee(const char* serial, const char* last) {
   data::EmployeeRecord employee = SampleEmployee();
