@@ -7,9 +7,8 @@
 #include <iostream>
 
 #include "commands/command_line.h"
+#include "commands/command_output.h"
 #include "commands/refusal_line.h"
-#include "files/file_replace.h"
-#include "files/staged_file.h"
 #include "filing/finding.h"
 #include "verify/kept_results.h"
 #include "verify/verification_run.h"
@@ -82,9 +81,8 @@ int WriteVerificationRequest(verify::Service service, const std::string& fileSet
   ServiceTexts texts = TextsOf(service);
   std::string fileName = output.empty() ? fileSetName + texts.suffix : output;
   std::string recordFile = verify::RecordFileName(fileSetName, service);
-  files::FileSteps steps;
-  files::StagedFile request(fileName, steps);
-  verify::RequestSummary summary = verify::WriteRequest(service, fileSetName, request, std::cerr);
+  std::unique_ptr<files::OutputFile> request = OpenOutput(fileSetName, fileName);
+  verify::RequestSummary summary = verify::WriteRequest(service, fileSetName, *request, std::cerr);
   std::vector<ErrorPlace> errors = DamageErrors(summary.damage);
   for (int record : summary.refusedRecords) errors.push_back({recordFile, record});
   if (errors.empty() && summary.lines == 0) {
@@ -95,8 +93,7 @@ int WriteVerificationRequest(verify::Service service, const std::string& fileSet
     std::cerr << RefusalLine(errors, texts.request) << '\n';
     return kExitDataErrors;
   }
-  request.Finish();
-  request.PutInPlace();
+  request->Commit();
   std::cout << "wrote " << fileName << ": " << summary.lines << " " << texts.people << (summary.lines == 1 ? "" : "s")
             << " to verify; " << texts.whereToSend << ", then: yearend " << texts.command << " " << fileSetName
             << " --results FILE\n";
@@ -124,8 +121,7 @@ int KeepVerificationAnswer(verify::Service service, const std::string& fileSetNa
   }
   std::string text = verify::KeptResultsText(service, verify::RecordFileName(fileSetName, service), answerFile,
                                              read.joined.kept);
-  files::FileSteps steps;
-  files::ReplaceFile(keptFile, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, steps);
+  WriteOutput(fileSetName, keptFile, text);
   std::cout << verify::AnswerListing(service, fileSetName, answerFile, read.joined);
   return kExitDone;
 }

@@ -13,7 +13,8 @@
 
 #include "data/program.h"
 #include "files/file_set_lock.h"
-#include "files/staged_file.h"
+#include "files/new_files.h"
+#include "files/output_file.h"
 #include "filing/profile.h"
 #include "filing/record_stream.h"
 #include "filing/tax_year.h"
@@ -128,11 +129,11 @@ void RefuseDamage(const std::vector<filing::FileDamage>& damage) {
 }
 
 struct Copied {
-  std::unique_ptr<files::StagedFile> file;
+  std::unique_ptr<files::OutputFile> file;
   int kept = 0, left = 0;
 };
 
-// The records of `from` for next year into a staged `to`; no file when
+// The records of `from` for next year into the new file `to`; no file when
 // `from` does not exist.
 template <typename Record, typename Next, typename Zero>
 Copied CopyRecords(const std::string& from, const std::string& to, bool dropZero, Next next, Zero zero,
@@ -140,7 +141,7 @@ Copied CopyRecords(const std::string& from, const std::string& to, bool dropZero
   Copied copied;
   filing::RecordStream<Record> records(from);
   while (const Record* record = records.Next()) {
-    if (!copied.file) copied.file = std::make_unique<files::StagedFile>(to, steps);
+    if (!copied.file) copied.file = std::make_unique<files::OutputFile>(to, steps);
     if (dropZero && zero(*record)) {
       ++copied.left;
       continue;
@@ -150,7 +151,7 @@ Copied CopyRecords(const std::string& from, const std::string& to, bool dropZero
     ++copied.kept;
   }
   RefuseDamage(records.Damage());
-  if (records.Found() && !copied.file) copied.file = std::make_unique<files::StagedFile>(to, steps);
+  if (records.Found() && !copied.file) copied.file = std::make_unique<files::OutputFile>(to, steps);
   return copied;
 }
 
@@ -159,7 +160,7 @@ Copied CopyEmployer(const std::string& from, const std::string& to, files::FileS
   filing::RecordStream<data::EmployerRecord> records(from);
   const data::EmployerRecord* employer = records.Next();
   if (employer) {
-    copied.file = std::make_unique<files::StagedFile>(to, steps);
+    copied.file = std::make_unique<files::OutputFile>(to, steps);
     copied.file->Put({reinterpret_cast<const char*>(employer), sizeof *employer});
     copied.kept = 1;
     while (records.Next()) {
@@ -203,17 +204,15 @@ RolloverOutcome Run(const RolloverRequest& request, files::FileSteps& steps) {
       from + data::kContractorFileSuffix, to + data::kContractorFileSuffix, request.dropZero,
       [](const data::ContractorRecord& c) { return NextYearContractor(c); },
       [](const data::ContractorRecord& c) { return EveryAmountZero(c); }, steps);
-  std::unique_ptr<files::StagedFile> newProfile;
+  std::unique_ptr<files::OutputFile> newProfile;
   if (profile) {
-    newProfile = std::make_unique<files::StagedFile>(filing::ProfileFileName(to), steps);
+    newProfile = std::make_unique<files::OutputFile>(filing::ProfileFileName(to), steps);
     newProfile->Put(copy.text);
   }
 
-  std::vector<files::StagedFile*> written;
-  for (files::StagedFile* file : {employer.file.get(), employees.file.get(), contractors.file.get(), newProfile.get()}) {
-    if (file == nullptr) continue;
-    file->Finish();
-    written.push_back(file);
+  std::vector<files::OutputFile*> written;
+  for (files::OutputFile* file : {employer.file.get(), employees.file.get(), contractors.file.get(), newProfile.get()}) {
+    if (file != nullptr) written.push_back(file);
   }
   files::PutNewFilesInPlace(written, steps);
   newLockFile.Keep();

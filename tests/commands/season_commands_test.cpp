@@ -54,6 +54,11 @@ TEST(SsnvsCommand, RequestAnswerAndCheck) {
   EXPECT_EQ(lines.size(), 2u * 132);
   EXPECT_EQ(lines.substr(132, 38), "234456789TPV214DOE          JOHN      ");
   EXPECT_EQ(Mode("ACME.ssnvs.txt"), 0600);
+  std::string employees = dir.ReadFile("ACME.MPE");
+  CommandRun overData = Yearend("ssnvs ACME -o ACME.MPE");
+  EXPECT_EQ(overData.exitCode, 2);
+  EXPECT_EQ(overData.err, "yearend: ACME.MPE: is a file of file set ACME (its employee file); not written\n");
+  EXPECT_EQ(dir.ReadFile("ACME.MPE"), employees);
 
   dir.WriteFile("answer.out", SsnvsAnswerLine("XXXXX6789", "DOE", "JANE", "1", ' ') + "\r\n" +
                                   SsnvsAnswerLine("234456789", "DOE", "JOHN", "2", '5') + "\r\n");
