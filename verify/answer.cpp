@@ -94,12 +94,20 @@ bool TakeSsnvsRecord(Answer& answer, int number, std::string record) {
   return true;
 }
 
+std::string_view WithoutBlanksAround(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The `;`-separated fields of a line, each without blanks around it.
 std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> fields;
   std::size_t start = 0;
   while (true) {
     std::size_t end = line.find(';', start);
-    fields.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    fields.push_back(WithoutBlanksAround(
+        line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
     if (end == std::string_view::npos) return fields;
     start = end + 1;
   }

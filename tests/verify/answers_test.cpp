@@ -108,8 +108,9 @@ TEST(TinMatchAnswer, EveryCodeKeptAndReportedForItsRecord) {
   testing_support::TempDir dir;
   std::vector<data::ContractorRecord> contractors(9, SampleContractor());
   testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), {}, contractors);
-  std::string answer;
-  for (int code = 0; code <= 8; ++code) {
+  // Blanks around a field (record 1's) are no change of what was asked.
+  std::string answer = "2 ; 234567890 ;JOHN SMITH ; 1 ;0\n";
+  for (int code = 1; code <= 8; ++code) {
     answer += "2;234567890;JOHN SMITH;" + std::to_string(code + 1) + ";" + std::to_string(code) + "\n";
   }
   EXPECT_EQ(CheckAfterKeeping(Service::kTinMatch, answer),
