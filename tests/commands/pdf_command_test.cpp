@@ -57,7 +57,7 @@ const pdf::FormValues kPayerAndRecipient[] = {
      {"recipient_name", "JOHN SMITH"},
      {"recipient_street", "5 OAK AVE"},
      {"recipient_city", "DECATUR, IL 62521"}},
-    {{"recipient_tin", "XXX-XX-4321"}, {"recipient_name", "ROSE PARTS LLC"}},
+    {{"recipient_tin", "XX-XXX4321"}, {"recipient_name", "ROSE PARTS LLC"}},
 };
 
 pdf::FormValues W2Of(const std::string& ssn, const std::string& first) {
