@@ -86,6 +86,7 @@ int RunPdf(const PdfRequest& request) {
   // Neither option: both kinds of copies.
   bool both = request.employees == request.contractors;
   pdf::CopySelection selection{both || request.employees, both || request.contractors};
+  RequireFileSetHere(request.fileSetName);
   filing::Profile profile = ProfileFor(request.fileSetName, filing::kPdfProfileKeys);
   const filing::TaxYear& taxYear = SupportedTaxYear(profile.taxYear);
   filing::FileSet set = filing::ReadFileSet(request.fileSetName);

@@ -5,6 +5,7 @@ namespace filing {
 std::string FindingText(const Finding& f) {
   std::string text = f.fileName;
   if (f.record > 0) text += " record " + std::to_string(f.record);
+  if (f.line > 0) text += " line " + std::to_string(f.line);
   if (!f.person.empty()) text += " (" + f.person + ")";
   text += f.severity == Severity::Error ? ": error: " : ": warning: ";
   if (!f.box.empty()) text += "box " + f.box + " ";

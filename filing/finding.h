@@ -19,6 +19,7 @@ struct Finding {
   std::string box;       // "4", "12 C", "a"; empty when no one box is meant
   std::string problem;   // "social security tax 999.00 is not 6.2% of 1000.00"
   std::string expected;  // "62.00"; empty when there is nothing to suggest
+  int line = 0;          // the line of a text file (NAME.toml); 0: none
 };
 
 std::string FindingText(const Finding& finding);
