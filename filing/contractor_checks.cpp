@@ -38,7 +38,7 @@ void CheckRecipientName(RecordFindings& findings, const Recipient1099& recipient
   }
   if (recipient.firstName.empty()) {
     bool blank = recipient.name.find(' ') != std::string::npos;
-    findings.Warning("", "individual's name \"" + recipient.name + "\" has " +
+    findings.EFileWarning("", "individual's name \"" + recipient.name + "\" has " +
                              (blank ? "no first name before its suffix" : "no blank") + ": filed as a last name alone",
                      "first and last name");
   }

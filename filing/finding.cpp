@@ -14,7 +14,8 @@ std::string FindingText(const Finding& f) {
   return text;
 }
 
-void RecordFindings::Add(Severity severity, std::string box, std::string problem, std::string expected) {
+void RecordFindings::Add(Severity severity, std::string box, std::string problem, std::string expected,
+                         bool eFileOnly) {
   Finding finding;
   finding.severity = severity;
   finding.fileName = fileName_;
@@ -23,6 +24,7 @@ void RecordFindings::Add(Severity severity, std::string box, std::string problem
   finding.box = std::move(box);
   finding.problem = std::move(problem);
   finding.expected = std::move(expected);
+  finding.eFileOnly = eFileOnly;
   out_.push_back(std::move(finding));
 }
 
