@@ -54,6 +54,7 @@ std::string CountText(int count, const char* one) {
 }
 
 int RunCheck(const std::string& fileSetName, int yearOption) {
+  RequireFileSetHere(fileSetName);
   filing::Profile profile;
   const filing::TaxYear& taxYear = ChosenTaxYear(fileSetName, yearOption, profile);
   filing::FileSet set = filing::ReadFileSet(fileSetName);
@@ -61,7 +62,12 @@ int RunCheck(const std::string& fileSetName, int yearOption) {
   profile.taxYear = taxYear.year;
   verify::KeptAnswers kept = KeptAnswersOf(fileSetName);
   verify::KeptAnswerRules keptAnswerRules(kept);
-  std::vector<filing::Finding> findings = filing::CheckFileSet(set, taxYear, profile, &keptAnswerRules);
+  // What the filing commands will lack in the profile comes first.
+  std::vector<filing::Finding> findings =
+      filing::CheckProfile(fileSetName, filing::FilingUses(!set.employees.empty(), !set.contractors.empty()));
+  for (filing::Finding& finding : filing::CheckFileSet(set, taxYear, profile, &keptAnswerRules)) {
+    findings.push_back(std::move(finding));
+  }
   filing::FilingTotals totals = filing::TotalsOf(set);
   filing::Form941Comparison form941;
   if (profile.form941.given) {

@@ -73,9 +73,10 @@ TEST(SsnvsCommand, RequestAnswerAndCheck) {
 
   CommandRun check = Yearend("check ACME --year 2026");
   EXPECT_EQ(check.exitCode, 1);
-  EXPECT_EQ(check.err,
-            "ACME.MPE record 2 (DOE, JOHN): error: box e SSNVS answer code 5: name does not match; date of birth not "
-            "checked (the name as on the employee's Social Security card)\n");
+  EXPECT_NE(check.err.find("ACME.MPE record 2 (DOE, JOHN): error: box e SSNVS answer code 5: name does not match; "
+                           "date of birth not checked (the name as on the employee's Social Security card)\n"),
+            std::string::npos)
+      << check.err;
 
   // A malformed answer keeps nothing: the kept answer stays as it was.
   dir.WriteFile("bad.out", SsnvsAnswerLine("XXXXX6789", "DOE", "JANE", "1", '9') + "\n");
@@ -145,10 +146,13 @@ TEST(CheckCommand, PrintsThe941TableAndWarnsForADifference) {
                 "line5d = [0, 0, 0, 0]\nline7 = [0, 0, 0, 0]\n");
   CommandRun run = Yearend("check ACME");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.err,
-            "ACME.toml: warning: box 1 wages, tips, other compensation: 50000.00 on the W-2s, 500.00 more than the "
-            "49500.00 of line 2 on the 941s; the IRS writes when the W-2s are more than the 941s\n");
-  EXPECT_NE(run.out.find("ACME, tax year 2026: 0 errors, 1 warning\n"), std::string::npos) << run.out;
+  // The last of its findings, after what the profile lacks for the filing commands.
+  const std::string warning =
+      "ACME.toml: warning: box 1 wages, tips, other compensation: 50000.00 on the W-2s, 500.00 more than the "
+      "49500.00 of line 2 on the 941s; the IRS writes when the W-2s are more than the 941s\n";
+  ASSERT_GE(run.err.size(), warning.size());
+  EXPECT_EQ(run.err.substr(run.err.size() - warning.size()), warning) << run.err;
+  EXPECT_NE(run.out.find("ACME, tax year 2026: 0 errors, "), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("  2      wages, tips, other comp.      49500.00  1       50000.00        500.00\n"),
             std::string::npos)
       << run.out;
