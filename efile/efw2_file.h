@@ -52,6 +52,11 @@ class RecordTotals {
   std::int64_t count_ = 0;
 };
 
+// A total record of `layout` (RT, RU): the count at `count_key` and
+// each total at its field.
+std::string TotalRecord(const RecordLayout& layout, std::string_view count_key,
+                        const RecordTotals& totals);
+
 // Writes one employer's EFW2 file from its built records, adding up the
 // totals as the RWs and ROs come.
 class Efw2FileWriter {

@@ -1,55 +1,10 @@
 #include "efile/efw2_writer.h"
 
 #include "efile/efw2_records.h"
+#include "efile/record_place.h"
 #include "filing/w2_boxes.h"
 
 namespace efile {
-
-namespace {
-
-// Where a record comes from, for the messages.
-struct Source {
-  const std::string& file_name;
-  int record;
-  const data::EmployeeRecord* employee;  // null for the employer record
-
-  // "NAME.MPE record 3 (DOE, JANE): ", made only for a message.
-  std::string Prefix() const {
-    if (employee == nullptr) return file_name + ": ";
-    return file_name + " record " + std::to_string(record) + " (" +
-           filing::EmployeeDisplayName(*employee) + "): ";
-  }
-};
-
-TextNote NoteOf(const Source& source, const ChangedText& change) {
-  const LayoutField& field = *change.field;
-  std::string message = source.Prefix() + "warning: " + std::string(change.record_id) + " " +
-                        std::to_string(field.start) + "-" +
-                        std::to_string(field.start + field.length - 1) + " " +
-                        std::string(field.title) + ": \"" + change.given + "\" is ";
-  message += change.change == ChangedText::Change::kCut
-                 ? "cut to its " + std::to_string(field.length) + " characters"
-                 : "written without its accents as \"" + change.written + "\"";
-  return {source.file_name, source.record, change.given, std::move(message)};
-}
-
-// Clears `record` and fills it through `fill`, noting its changed texts
-// and turning a value the file cannot hold into an error; false on an
-// error.
-template <typename Fill>
-bool Built(const Source& source, Efw2Output& output, RecordBuilder& record, Fill fill) {
-  record.Clear();
-  try {
-    fill(record);
-    for (const ChangedText& change : record.Changes()) output.notes.push_back(NoteOf(source, change));
-    return true;
-  } catch (const FieldValueError& error) {
-    output.errors.push_back({source.file_name, source.record, source.Prefix() + "error: " + error.what()});
-    return false;
-  }
-}
-
-}  // namespace
 
 Efw2Output WriteEfw2(const filing::FileSet& set, const filing::Profile& profile) {
   Efw2Output output;
@@ -62,14 +17,14 @@ Efw2Output WriteEfw2(const filing::FileSet& set, const filing::Profile& profile)
     return output;
   }
   const data::EmployerRecord& employer = *set.employer;
-  Source employer_source{set.employerFileName, 1, nullptr};
+  RecordPlace employer_source{set.employerFileName, 1, nullptr};
   RecordBuilder ra(layout->ra), re(layout->re);
-  bool sound = Built(employer_source, output, re,
+  bool sound = Built(employer_source, output.notes, output.errors, re,
                      [&](RecordBuilder& record) { BuildRe(record, employer, profile); });
   // The RA repeats the employer's texts in fields as long as the RE's: its
   // notes and faults are the RE's, said once.
   Efw2Output ra_output;
-  sound = Built(employer_source, ra_output, ra,
+  sound = Built(employer_source, ra_output.notes, ra_output.errors, ra,
                 [&](RecordBuilder& record) { BuildRa(record, employer, profile); }) &&
           sound;
   if (output.errors.empty()) output.errors = ra_output.errors;
@@ -79,14 +34,14 @@ Efw2Output WriteEfw2(const filing::FileSet& set, const filing::Profile& profile)
   RecordBuilder rw(layout->rw), ro(layout->ro);
   for (std::size_t index = 0; index < set.employees.size(); ++index) {
     const data::EmployeeRecord& employee = set.employees[index];
-    Source source{set.employeeFileName, static_cast<int>(index + 1), &employee};
+    RecordPlace source{set.employeeFileName, static_cast<int>(index + 1), &employee};
     filing::W2Boxes w2 = filing::MapEmployee(employee, employer);
     bool employee_sound =
-        Built(source, output, rw, [&](RecordBuilder& record) { BuildRw(record, fields, w2); });
+        Built(source, output.notes, output.errors, rw, [&](RecordBuilder& record) { BuildRw(record, fields, w2); });
     bool has_ro = NeedsRo(w2);
     if (has_ro) {
       employee_sound =
-          Built(source, output, ro, [&](RecordBuilder& record) { BuildRo(record, fields, w2); }) &&
+          Built(source, output.notes, output.errors, ro, [&](RecordBuilder& record) { BuildRo(record, fields, w2); }) &&
           employee_sound;
     }
     sound = sound && employee_sound;

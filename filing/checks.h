@@ -4,6 +4,7 @@
 // (the bookkeeper should look; the filing can go on). Each returns the
 // findings of one record, in the order of the record's boxes.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,17 @@ std::vector<Finding> CheckEmployer(const data::EmployerRecord& employer, const s
 std::vector<Finding> CheckEmployee(const data::EmployeeRecord& employee, int record, const std::string& fileName,
                                    const TaxYear& taxYear);
 
+// A warning when the employee's state (box 15) is not the employer's.
+std::vector<Finding> CheckEmployeeState(const data::EmployeeRecord& employee, int record, const std::string& fileName,
+                                        const data::EmployerRecord& employer);
+
 // Contractor record `record` (from 1) of `fileName`.
 std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, int record,
                                      const std::string& fileName, const TaxYear& taxYear);
+
+// The error of a damaged data file; none for a missing file whose records
+// are optional (the employees', the contractors').
+std::optional<Finding> DamageFinding(const FileDamage& damage, bool recordsOptional);
 
 // The damage of the file set first (each an error, but a missing employee
 // or contractor file, which holds no records), then the employer, every

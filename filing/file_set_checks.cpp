@@ -6,11 +6,8 @@
 
 namespace filing {
 
-namespace {
-
-void AddDamage(std::vector<Finding>& out, const FileSet& set, const FileDamage& damage) {
-  bool recordsOptional = damage.fileName != set.employerFileName;
-  if (damage.kind == FileDamage::Kind::Missing && recordsOptional) return;
+std::optional<Finding> DamageFinding(const FileDamage& damage, bool recordsOptional) {
+  if (damage.kind == FileDamage::Kind::Missing && recordsOptional) return std::nullopt;
   Finding finding;
   finding.fileName = damage.fileName;
   switch (damage.kind) {
@@ -29,8 +26,10 @@ void AddDamage(std::vector<Finding>& out, const FileSet& set, const FileDamage& 
                         std::to_string(damage.recordSize) + " bytes), not read";
       break;
   }
-  out.push_back(std::move(finding));
+  return finding;
 }
+
+namespace {
 
 template <typename Found>
 void Append(std::vector<Finding>& out, Found&& found) {
@@ -52,7 +51,9 @@ void CheckPayerStateNumber(std::vector<Finding>& out, const FileSet& set) {
 std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, const Profile& profile) {
   (void)profile;  // no rule depends on it yet
   std::vector<Finding> out;
-  for (const FileDamage& damage : set.damage) AddDamage(out, set, damage);
+  for (const FileDamage& damage : set.damage) {
+    if (auto finding = DamageFinding(damage, damage.fileName != set.employerFileName)) out.push_back(*finding);
+  }
   if (set.employer) {
     Append(out, CheckEmployer(*set.employer, set.employerFileName));
     CheckPayerStateNumber(out, set);
@@ -60,6 +61,7 @@ std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, co
   int record = 0;
   for (const data::EmployeeRecord& employee : set.employees) {
     Append(out, CheckEmployee(employee, ++record, set.employeeFileName, taxYear));
+    if (set.employer) Append(out, CheckEmployeeState(employee, record, set.employeeFileName, *set.employer));
   }
   record = 0;
   for (const data::ContractorRecord& contractor : set.contractors) {

@@ -48,6 +48,8 @@ const TextKey kKeys[] = {
     {"employer.third_party_sick_pay", ValueKind::Flag, NoField, YEAREND_FLAG(employer.thirdPartySickPay), "", 0, false, false},
     {"employer.terminating_business", ValueKind::Flag, NoField, YEAREND_FLAG(employer.terminatingBusiness), "", 0, false, false},
     {"employer.nonqualified_457", ValueKind::Flag, NoField, YEAREND_FLAG(employer.nonqualified457), "", 0, false, false},
+    {"state.location", ValueKind::Text, YEAREND_TEXT(state.location), NoFlag, "", 3, true, false},
+    {"payer.combined_federal_state", ValueKind::Flag, NoField, YEAREND_FLAG(payer.combinedFederalState), "", 0, false, false},
 };
 
 #undef YEAREND_TEXT

@@ -22,6 +22,12 @@ struct Profile {
     std::string kind, employmentCode, contactName, phone, email, signaturePin;
     bool thirdPartySickPay = false, terminatingBusiness = false, nonqualified457 = false;
   } employer;
+  struct State {
+    std::string location;  // the 3-digit location of Indiana's TID
+  } state;
+  struct Payer {
+    bool combinedFederalState = false;  // the 1099s take part in the Combined Federal/State Filing
+  } payer;
 };
 
 // Every message says which file, line and key; one message per problem.
@@ -44,6 +50,12 @@ inline constexpr std::string_view kEfw2ProfileKeys[] = {
     "tax_year",          "submitter.bso_user_id", "submitter.contact_name",   "submitter.phone",
     "submitter.email",   "submitter.preparer_code", "employer.kind",          "employer.employment_code",
     "employer.phone",    "employer.email"};
+
+// A state file whose employer account number needs the profile's location.
+inline constexpr std::string_view kEfw2LocationProfileKeys[] = {
+    "tax_year",          "submitter.bso_user_id", "submitter.contact_name",   "submitter.phone",
+    "submitter.email",   "submitter.preparer_code", "employer.kind",          "employer.employment_code",
+    "employer.phone",    "employer.email",        "state.location"};
 
 // NAME.toml for file set NAME.
 std::string ProfileFileName(const std::string& fileSetName);

@@ -33,6 +33,14 @@ third_party_sick_pay = false
 terminating_business = false  # RE 26: true in the business's final year
 nonqualified_457 = false      # box 11 to RW 353 (section 457) instead of RW 375
 signature_pin = ""            # RE 319-328, tax year 2026, optional
+
+# The state W-2 file (`yearend efw2 NAME --state XX`).
+[state]
+location = ""          # Indiana: the 3-digit location of the TID (RS 341-343), e.g. "001"
+
+# The payer of the 1099s.
+[payer]
+combined_federal_state = false  # the IRS forwards the 1099s to the payer's state (CF/SF)
 )";
   return text;
 }
