@@ -20,4 +20,8 @@ TextNote NoteOf(const RecordPlace& place, const ChangedText& change) {
   return {place.file_name, place.record, change.given, std::move(message)};
 }
 
+RecordError ErrorOf(const RecordPlace& place, const FieldValueError& error) {
+  return {place.file_name, place.record, place.Prefix() + "error: " + error.what()};
+}
+
 }  // namespace efile

@@ -1,7 +1,7 @@
 #pragma once
-// Where a record of an electronic filing comes from, for its messages, and
-// the building of one record with its texts noted and a value it cannot
-// hold turned into an error.
+// Where a record of an electronic filing comes from, for its messages; the
+// report a writer gives, record by record; and the building of one record
+// with its texts reported and a value it cannot hold turned into an error.
 
 #include <string>
 #include <vector>
@@ -25,19 +25,39 @@ struct RecordPlace {
 // The warning that a text of `place` was written other than given.
 TextNote NoteOf(const RecordPlace& place, const ChangedText& change);
 
-// Clears `record` and fills it through `fill`, noting its changed texts
-// and turning a value the file cannot hold into an error; false on an
-// error.
+// Where a writer says, record by record, what it wrote other than given
+// and what it could not write.
+class WriterReport {
+ public:
+  virtual ~WriterReport() = default;
+  virtual void Note(const TextNote& note) = 0;
+  virtual void Error(const RecordError& error) = 0;
+};
+
+// Keeps what a writer reports.
+class KeptReport : public WriterReport {
+ public:
+  void Note(const TextNote& note) override { notes.push_back(note); }
+  void Error(const RecordError& error) override { errors.push_back(error); }
+  std::vector<TextNote> notes;
+  std::vector<RecordError> errors;
+};
+
+// The error of `place` for a value its record cannot hold.
+RecordError ErrorOf(const RecordPlace& place, const FieldValueError& error);
+
+// Clears `record` and fills it through `fill`, reporting its changed texts
+// and turning a value the file cannot hold into a reported error; false
+// on an error.
 template <typename Fill>
-bool Built(const RecordPlace& place, std::vector<TextNote>& notes, std::vector<RecordError>& errors,
-           RecordBuilder& record, Fill fill) {
+bool Built(const RecordPlace& place, WriterReport& report, RecordBuilder& record, Fill fill) {
   record.Clear();
   try {
     fill(record);
-    for (const ChangedText& change : record.Changes()) notes.push_back(NoteOf(place, change));
+    for (const ChangedText& change : record.Changes()) report.Note(NoteOf(place, change));
     return true;
   } catch (const FieldValueError& error) {
-    errors.push_back({place.file_name, place.record, place.Prefix() + "error: " + error.what()});
+    report.Error(ErrorOf(place, error));
     return false;
   }
 }

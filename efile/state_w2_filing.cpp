@@ -96,6 +96,7 @@ StateW2Filing FileStateW2(const StateW2& state, const std::string& set_name, con
   const std::string employee_file = set_name + ".MPE";
   std::optional<data::EmployerRecord> employer = ReadEmployer(employer_file, filing.findings);
   const Efw2Layout* layout = Efw2LayoutFor(profile.taxYear);
+  KeptReport report;
   std::optional<StateW2Writer> writer;
   if (employer && layout != nullptr) {
     std::vector<Finding> found = filing::CheckEmployer(*employer, employer_file);
@@ -103,7 +104,7 @@ StateW2Filing FileStateW2(const StateW2& state, const std::string& set_name, con
     CheckStateEmployer(findings, state, *employer);
     Append(filing.findings, std::move(found));
     std::string account = AccountInStateForm(state.account, RecordText(employer->EmployerStateId)).value_or("");
-    writer.emplace(state, *layout, *employer, account, profile, employer_file, sink);
+    writer.emplace(state, *layout, *employer, account, profile, employer_file, sink, report);
     if (HasError(filing.findings)) writer->Stop();
   }
   if (layout == nullptr) {
@@ -140,8 +141,8 @@ StateW2Filing FileStateW2(const StateW2& state, const std::string& set_name, con
   if (!writer) return filing;
   if (HasError(filing.findings)) writer->Stop();
   writer->Finish();
-  filing.notes = writer->Notes();
-  filing.errors = writer->Errors();
+  filing.notes = std::move(report.notes);
+  filing.errors = std::move(report.errors);
   filing.counts = writer->Counts();
   return filing;
 }

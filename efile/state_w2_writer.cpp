@@ -247,7 +247,7 @@ StateW2Writer::~StateW2Writer() = default;
 
 StateW2Writer::StateW2Writer(const StateW2& state, const Efw2Layout& layout, const data::EmployerRecord& employer,
                              std::string account, const filing::Profile& profile, const std::string& employer_file,
-                             files::ByteSink& sink)
+                             files::ByteSink& sink, WriterReport& report)
     : state_(state),
       layout_(layout),
       employer_(employer),
@@ -260,7 +260,8 @@ StateW2Writer::StateW2Writer(const StateW2& state, const Efw2Layout& layout, con
       rs_(state.rs.layout),
       rs_values_(ValuesOf(state.rs, false)),
       rw_totals_(layout.rw, layout.rt),
-      ro_totals_(layout.ro, layout.ru) {
+      ro_totals_(layout.ro, layout.ru),
+      report_(report) {
   for (const StateRecord* own : {state.rt, state.rv, state.rf}) {
     if (own != nullptr) state_totals_.emplace_back(own, RecordTotals(state.rs.layout, own->layout));
   }
@@ -270,20 +271,23 @@ StateW2Writer::StateW2Writer(const StateW2& state, const Efw2Layout& layout, con
   }
   // The employer's texts in the RS are the same in every one: noted once,
   // as the employer record's.
-  Built(employer_place_, notes_, errors_, rs_, [&](RecordBuilder& rs) { PutFileValues(rs, rs_values_, *texts_); });
+  bool sound = Built(employer_place_, report_, rs_, [&](RecordBuilder& rs) { PutFileValues(rs, rs_values_, *texts_); });
   if (state.records.ra_re) {
     RecordBuilder ra(layout.ra), re(layout.re);
-    Built(employer_place_, notes_, errors_, re, [&](RecordBuilder& record) { BuildRe(record, employer, profile); });
+    bool re_sound =
+        Built(employer_place_, report_, re, [&](RecordBuilder& record) { BuildRe(record, employer, profile); });
     // The RA repeats the RE's texts in fields as long: said once.
-    std::vector<TextNote> ra_notes;
-    std::vector<RecordError> ra_errors;
-    Built(employer_place_, ra_notes, ra_errors, ra, [&](RecordBuilder& record) { BuildRa(record, employer, profile); });
-    if (errors_.empty()) errors_ = ra_errors;
-    if (!errors_.empty()) writing_ = false;
+    KeptReport ra_report;
+    Built(employer_place_, ra_report, ra, [&](RecordBuilder& record) { BuildRa(record, employer, profile); });
+    if (re_sound) {
+      for (const RecordError& error : ra_report.errors) report_.Error(error);
+    }
+    sound = sound && re_sound && ra_report.errors.empty();
+    if (!sound) writing_ = false;
     Put(ra);
     Put(re);
   }
-  if (!errors_.empty()) writing_ = false;
+  if (!sound) writing_ = false;
 }
 
 void StateW2Writer::Put(const RecordBuilder& record) {
@@ -297,9 +301,9 @@ void StateW2Writer::AddEmployee(const data::EmployeeRecord& employee, const Reco
   bool sound = true;
   bool has_ro = state_.records.ro && NeedsRo(w2);
   if (state_.records.rw) {
-    sound = Built(place, notes_, errors_, rw_, [&](RecordBuilder& rw) { BuildRw(rw, employee_fields_, w2); });
+    sound = Built(place, report_, rw_, [&](RecordBuilder& rw) { BuildRw(rw, employee_fields_, w2); });
     if (has_ro) {
-      sound = Built(place, notes_, errors_, ro_, [&](RecordBuilder& ro) { BuildRo(ro, employee_fields_, w2); }) && sound;
+      sound = Built(place, report_, ro_, [&](RecordBuilder& ro) { BuildRo(ro, employee_fields_, w2); }) && sound;
     }
   }
   sound = BuiltRs(w2, place) && sound;
@@ -330,12 +334,12 @@ bool StateW2Writer::BuiltRs(const filing::W2Boxes& w2, const RecordPlace& place)
     PutFileValues(rs_, rs_values_, *texts_);
     for (const StateFieldValue& value : rs_values_) PutEmployeeValue(rs_, value, w2);
   } catch (const FieldValueError& error) {
-    errors_.push_back({place.file_name, place.record, place.Prefix() + "error: " + error.what()});
+    report_.Error(ErrorOf(place, error));
     return false;
   }
   for (const ChangedText& change : rs_.Changes()) {
     bool employers = std::find(file_fields_.begin(), file_fields_.end(), change.field) != file_fields_.end();
-    if (!employers) notes_.push_back(NoteOf(place, change));
+    if (!employers) report_.Note(NoteOf(place, change));
   }
   return true;
 }
@@ -343,15 +347,17 @@ bool StateW2Writer::BuiltRs(const filing::W2Boxes& w2, const RecordPlace& place)
 void StateW2Writer::PutTotal(const StateRecord& record, const RecordTotals& totals) {
   RecordBuilder builder(record.layout);
   std::vector<StateFieldValue> values = ValuesOf(record, true);
-  std::vector<TextNote> notes;  // the employer's texts, said by the RS or RE already
-  Built(employer_place_, notes, errors_, builder, [&](RecordBuilder& total) {
+  // The employer's texts were said by the RS or the RE already.
+  KeptReport employers;
+  bool sound = Built(employer_place_, employers, builder, [&](RecordBuilder& total) {
     PutFileValues(total, values, *texts_);
     for (const StateFieldValue& value : values) {
       if (value.source == Source::kRsCount) total.Number(*value.field, totals.Count());
     }
     for (const RecordTotal& sum : totals.Totals()) total.Money(*sum.field, sum.cents);
   });
-  if (!errors_.empty()) writing_ = false;
+  for (const RecordError& error : employers.errors) report_.Error(error);
+  if (!sound) writing_ = false;
   Put(builder);
 }
 

@@ -42,9 +42,11 @@ class StateW2Writer {
  public:
   // Writes RA and RE at once when the state's file has them. `account` is
   // EmployerStateId in the state's form (AccountInStateForm).
+  // What it writes other than stored and what it cannot write goes to
+  // `report` (the employer's texts once, as the employer record's).
   StateW2Writer(const StateW2& state, const Efw2Layout& layout, const data::EmployerRecord& employer,
                 std::string account, const filing::Profile& profile, const std::string& employer_file,
-                files::ByteSink& sink);
+                files::ByteSink& sink, WriterReport& report);
   ~StateW2Writer();
   StateW2Writer(const StateW2Writer&) = delete;
   StateW2Writer& operator=(const StateW2Writer&) = delete;
@@ -53,7 +55,7 @@ class StateW2Writer {
   struct FileTexts;
 
   // Builds the records of an employee of the state and writes them unless
-  // writing has stopped.
+  // writing has stopped; a value the file cannot hold stops it.
   void AddEmployee(const data::EmployeeRecord& employee, const RecordPlace& place);
   // Writes the total records; nothing once writing has stopped.
   void Finish();
@@ -62,10 +64,6 @@ class StateW2Writer {
   bool Writing() const { return writing_; }
 
   const StateW2Counts& Counts() const { return counts_; }
-  // Texts written other than stored (the employer's once), and values the
-  // file cannot hold (each stops the writing).
-  const std::vector<TextNote>& Notes() const { return notes_; }
-  const std::vector<RecordError>& Errors() const { return errors_; }
 
  private:
   void Put(const RecordBuilder& record);
@@ -89,8 +87,7 @@ class StateW2Writer {
   // The state's own total records, each adding up the RSs.
   std::vector<std::pair<const StateRecord*, RecordTotals>> state_totals_;
   StateW2Counts counts_;
-  std::vector<TextNote> notes_;
-  std::vector<RecordError> errors_;
+  WriterReport& report_;
 };
 
 // True when every key of the state's records is one the writer fills or
