@@ -17,7 +17,7 @@ namespace {
 const efile::StateW2& TableState(const std::string& state) {
   const efile::StateW2* found = efile::FindStateW2(filing::UpperAscii(state));
   if (found == nullptr) {
-    throw CommandFailure("efw2 --state " + state + ": no state file for \"" + state + "\"; the table holds " +
+    throw CommandFailure("efw2 --state " + filing::UpperAscii(state) + ": no state file for " + filing::UpperAscii(state) + "; the table holds " +
                          std::string(efile::StateW2List()));
   }
   return *found;
