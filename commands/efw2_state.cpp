@@ -6,7 +6,7 @@
 #include "commands/command_inputs.h"
 #include "commands/command_line.h"
 #include "efile/state_w2_filing.h"
-#include "files/byte_sink.h"
+#include "files/file_replace.h"
 #include "filing/money.h"
 #include "filing/record_text.h"
 
@@ -76,8 +76,11 @@ int WriteStateEfw2File(const std::string& name, const std::string& state_text, c
   const efile::StateW2& state = TableState(state_text);
   filing::Profile profile = StateProfile(name, state);
   const filing::TaxYear& tax_year = SupportedTaxYear(profile.taxYear);
-  std::string bytes;
-  files::StringSink sink(bytes);
+  std::string file_name = output.empty() ? StateEfw2FileName(name, state_text) : output;
+  // The file is made as the records are checked; it replaces file_name
+  // only when no error was found.
+  files::FileSteps steps;
+  files::ReplacingFileSink sink(file_name, steps);
   efile::StateW2Filing filing = efile::FileStateW2(state, name, tax_year, profile, sink);
   std::vector<ErrorPlace> places;
   for (const filing::Finding& finding : filing.findings) {
@@ -96,8 +99,7 @@ int WriteStateEfw2File(const std::string& name, const std::string& state_text, c
     std::cerr << RefusalLine(places, what) << '\n';
     return kExitDataErrors;
   }
-  std::string file_name = output.empty() ? StateEfw2FileName(name, state_text) : output;
-  ReplaceWholeFile(file_name, bytes);
+  sink.Commit();
   std::cout << WrittenText(file_name, state, filing);
   return kExitDone;
 }

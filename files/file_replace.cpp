@@ -76,6 +76,13 @@ class Replacement {
     if (steps_.Rename(name_, target) != 0) Fail(ErrorSite::FileReplace, errno);
   }
 
+  // Removes the temporary file, if it is still there; never fails.
+  void Discard() noexcept {
+    if (fd_ >= 0) steps_.Close(fd_);
+    fd_ = -1;
+    steps_.Unlink(name_);
+  }
+
  private:
   [[noreturn]] void Fail(ErrorSite site, int errnoValue) {
     std::string reason = Reason(name_, errnoValue);
@@ -123,5 +130,42 @@ void ReplaceFile(const std::string& name, std::span<const std::uint8_t> bytes, F
 }
 
 void SyncFolderOf(const std::string& name, FileSteps& steps) { SyncFolder(steps, DirectoryPart(name)); }
+
+struct ReplacingFileSink::Temporary : Replacement {
+  using Replacement::Replacement;
+};
+
+ReplacingFileSink::ReplacingFileSink(std::string name, FileSteps& steps) : name_(std::move(name)), steps_(steps) {
+  RefuseReadOnly(name_);
+  temporary_ = std::make_unique<Temporary>(steps_, ReplacementName(name_));
+  temporary_->Create();
+  buffer_.reserve(kBufferBytes);
+}
+
+ReplacingFileSink::~ReplacingFileSink() {
+  if (!committed_) temporary_->Discard();
+}
+
+void ReplacingFileSink::Put(std::string_view bytes) {
+  if (buffer_.size() + bytes.size() > kBufferBytes) Flush();
+  if (bytes.size() >= kBufferBytes) {
+    temporary_->WriteAll({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    return;
+  }
+  buffer_.append(bytes);
+}
+
+void ReplacingFileSink::Flush() {
+  temporary_->WriteAll({reinterpret_cast<const std::uint8_t*>(buffer_.data()), buffer_.size()});
+  buffer_.clear();
+}
+
+void ReplacingFileSink::Commit() {
+  Flush();
+  temporary_->SyncAndClose();
+  temporary_->RenameOver(name_);
+  committed_ = true;
+  SyncFolderOf(name_, steps_);
+}
 
 }  // namespace files

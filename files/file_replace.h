@@ -11,8 +11,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+
+#include "files/byte_sink.h"
 
 namespace files {
 
@@ -43,6 +47,32 @@ std::string ReplacementName(const std::string& name);
 // keeps its old contents; a failed sync of the folder after the rename
 // leaves the new contents and still ends the run with 101.
 void ReplaceFile(const std::string& name, std::span<const std::uint8_t> bytes, FileSteps& steps);
+
+// A file replaced as ReplaceFile does, its bytes put as a writer makes
+// them: they go in large writes to the temporary file, which Commit syncs
+// and renames over `name`; a sink destroyed without Commit removes it,
+// leaving `name` as it was. Failures end the run as ReplaceFile's do.
+class ReplacingFileSink : public ByteSink {
+ public:
+  ReplacingFileSink(std::string name, FileSteps& steps);
+  ~ReplacingFileSink() override;
+  ReplacingFileSink(const ReplacingFileSink&) = delete;
+  ReplacingFileSink& operator=(const ReplacingFileSink&) = delete;
+
+  void Put(std::string_view bytes) override;
+  void Commit();
+
+ private:
+  struct Temporary;
+  void Flush();
+
+  static constexpr std::size_t kBufferBytes = 1 << 20;
+  std::string name_;
+  FileSteps& steps_;
+  std::unique_ptr<Temporary> temporary_;
+  std::string buffer_;
+  bool committed_ = false;
+};
 
 // Syncs the folder that `name` lies in, so that the file's own entry in it
 // (a file created since the last sync) is on the disk too; a failure ends
