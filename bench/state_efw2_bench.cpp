@@ -18,6 +18,7 @@
 #include "efile/state_w2_filing.h"
 #include "files/byte_sink.h"
 #include "files/file_replace.h"
+#include "files/output_file.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void BM_StateFile100kEmployees(benchmark::State& state) {
   filing::Profile profile = BenchProfile();
   files::FileSteps steps;
   for (auto _ : state) {
-    files::ReplacingFileSink sink("BENCH-IL.efw2", steps);
+    files::OutputFile sink("BENCH-IL.efw2", steps);
     if (!StateFile(profile, sink)) state.SkipWithError("the file set has errors");
     sink.Commit();
   }

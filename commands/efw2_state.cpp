@@ -5,8 +5,8 @@
 #include "commands/check_first.h"
 #include "commands/command_inputs.h"
 #include "commands/command_line.h"
+#include "commands/command_output.h"
 #include "efile/state_w2_filing.h"
-#include "files/file_replace.h"
 #include "filing/money.h"
 #include "filing/record_text.h"
 
@@ -79,9 +79,8 @@ int WriteStateEfw2File(const std::string& name, const std::string& state_text, c
   std::string file_name = output.empty() ? StateEfw2FileName(name, state_text) : output;
   // The file is made as the records are checked; it replaces file_name
   // only when no error was found.
-  files::FileSteps steps;
-  files::ReplacingFileSink sink(file_name, steps);
-  efile::StateW2Filing filing = efile::FileStateW2(state, name, tax_year, profile, sink);
+  std::unique_ptr<files::OutputFile> sink = OpenOutput(name, file_name);
+  efile::StateW2Filing filing = efile::FileStateW2(state, name, tax_year, profile, *sink);
   std::vector<ErrorPlace> places;
   for (const filing::Finding& finding : filing.findings) {
     std::cerr << filing::FindingText(finding) << '\n';
@@ -99,7 +98,7 @@ int WriteStateEfw2File(const std::string& name, const std::string& state_text, c
     std::cerr << RefusalLine(places, what) << '\n';
     return kExitDataErrors;
   }
-  sink.Commit();
+  sink->Commit();
   std::cout << WrittenText(file_name, state, filing);
   return kExitDone;
 }

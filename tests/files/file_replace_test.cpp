@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "files/temporary_name.h"
 #include "platform/run_end.h"
 #include "tests/support/failing_file_steps.h"
 #include "tests/support/temp_dir.h"
@@ -41,93 +42,41 @@ unsigned ModeOf(const char* name) {
 // runs without a fault. Each time the outcome is success or a stated
 // error; the file holds its old or its new contents, never a torn one; up
 // to the rename it keeps the old contents; no temporary file is left.
-// The file replaced whole, and as a sink that a writer puts its bytes on
-// in pieces.
-const struct {
-  const char* name;
-  std::function<void(const std::string&, files::FileSteps&)> replace;
-} kReplacements[] = {
-    {"ReplaceFile", [](const std::string& bytes, files::FileSteps& steps) { files::ReplaceFile("E.MPR", Bytes(bytes), steps); }},
-    {"ReplacingFileSink",
-     [](const std::string& bytes, files::FileSteps& steps) {
-       files::ReplacingFileSink sink("E.MPR", steps);
-       sink.Put(std::string_view(bytes).substr(0, 100));
-       sink.Put(std::string_view(bytes).substr(100));
-       sink.Commit();
-     }},
-};
-
 TEST(ReplaceFile, EveryFailingStepLeavesTheOldOrTheNewFile) {
   const std::string newRecord(154, 'N');
-  for (const auto& replacement : kReplacements) {
-    for (bool oldFileExists : {true, false}) {
-      SCOPED_TRACE(std::string(replacement.name) + (oldFileExists ? ": replacing a file" : ": creating a file"));
-      int failAt = 1;
-      for (;; ++failAt) {
-        TempDir dir;
-        const std::string oldRecord(154, 'O');
-        if (oldFileExists) dir.WriteFile("E.MPR", oldRecord);
-        FailingFileSteps steps(failAt);
-        int error = ErrorOf([&] { replacement.replace(newRecord, steps); });
-        std::string step = steps.Failed().value_or("none");
-        SCOPED_TRACE("failing step " + std::to_string(failAt) + ": " + step);
+  for (bool oldFileExists : {true, false}) {
+    SCOPED_TRACE(oldFileExists ? "replacing a file" : "creating a file");
+    int failAt = 1;
+    for (;; ++failAt) {
+      TempDir dir;
+      const std::string oldRecord(154, 'O');
+      if (oldFileExists) dir.WriteFile("E.MPR", oldRecord);
+      FailingFileSteps steps(failAt);
+      int error = ErrorOf([&] { files::ReplaceFile("E.MPR", Bytes(newRecord), steps); });
+      std::string step = steps.Failed().value_or("none");
+      SCOPED_TRACE("failing step " + std::to_string(failAt) + ": " + step);
 
-        EXPECT_FALSE(dir.Exists(files::ReplacementName("E.MPR")));
-        std::optional<std::string> now;
-        if (dir.Exists("E.MPR")) now = dir.ReadFile("E.MPR");
-        if (error == 0) {
+      EXPECT_TRUE(files::TemporariesOf("E.MPR").empty());
+      std::optional<std::string> now;
+      if (dir.Exists("E.MPR")) now = dir.ReadFile("E.MPR");
+      if (error == 0) {
+        EXPECT_EQ(now, newRecord);
+        EXPECT_EQ(ModeOf("E.MPR"), 0600u);
+      } else {
+        EXPECT_EQ(error, platform::kErrDiskWrite);
+        if (steps.FailedAfterRename()) {
           EXPECT_EQ(now, newRecord);
-          EXPECT_EQ(ModeOf("E.MPR"), 0600u);
+        } else if (oldFileExists) {
+          EXPECT_EQ(now, oldRecord);
         } else {
-          EXPECT_EQ(error, platform::kErrDiskWrite);
-          if (steps.FailedAfterRename()) {
-            EXPECT_EQ(now, newRecord);
-          } else if (oldFileExists) {
-            EXPECT_EQ(now, oldRecord);
-          } else {
-            EXPECT_EQ(now, std::nullopt);
-          }
+          EXPECT_EQ(now, std::nullopt);
         }
-        if (!steps.Failed()) break;
       }
-      // unlink leftover, create, write, sync, close, rename, open folder, sync, close
-      EXPECT_EQ(failAt, 10);
+      if (!steps.Failed()) break;
     }
+    // create, write, sync, close, rename, open folder, sync, close
+    EXPECT_EQ(failAt, 9);
   }
-}
-
-// A sink given up before Commit (the writer found an error) leaves the old
-// file; one committed holds every byte put, however they came.
-TEST(ReplaceFile, ASinkNotCommittedLeavesTheOldFile) {
-  TempDir dir;
-  dir.WriteFile("E.MPR", "old");
-  files::FileSteps steps;
-  {
-    files::ReplacingFileSink sink("E.MPR", steps);
-    sink.Put("new");
-    EXPECT_TRUE(dir.Exists(files::ReplacementName("E.MPR")));
-  }
-  EXPECT_EQ(dir.ReadFile("E.MPR"), "old");
-  EXPECT_FALSE(dir.Exists(files::ReplacementName("E.MPR")));
-  std::string large(3 << 20, 'x');
-  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>('a' + i % 26);
-  files::ReplacingFileSink sink("E.MPR", steps);
-  sink.Put(std::string_view(large).substr(0, 1000));
-  sink.Put(std::string_view(large).substr(1000, 2 << 20));
-  sink.Put(std::string_view(large).substr(1000 + (2 << 20)));
-  sink.Commit();
-  EXPECT_EQ(dir.ReadFile("E.MPR"), large);
-  EXPECT_EQ(ModeOf("E.MPR"), 0600u);
-}
-
-TEST(ReplaceFile, NewContentsReplaceOldOnesWholeAndALeftoverIsCleared) {
-  TempDir dir;
-  dir.WriteFile("E.MPR", std::string(308, 'O'));
-  dir.WriteFile(files::ReplacementName("E.MPR"), "left by a run that was cut short");
-  files::FileSteps steps;
-  files::ReplaceFile("E.MPR", Bytes("new"), steps);
-  EXPECT_EQ(dir.ReadFile("E.MPR"), "new");
-  EXPECT_FALSE(dir.Exists(files::ReplacementName("E.MPR")));
 }
 
 TEST(ReplaceFile, RefusesAReadOnlyFileOrAFolderAndAMissingFolder) {
