@@ -14,6 +14,7 @@
 #include "efile/record_place.h"
 #include "efile/record_error.h"
 #include "efile/text_note.h"
+#include "efile/writer_report.h"
 #include "files/byte_sink.h"
 #include "filing/file_set.h"
 #include "filing/profile.h"

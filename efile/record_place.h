@@ -1,7 +1,7 @@
 #pragma once
-// Where a record of an electronic filing comes from, for its messages; the
-// report a writer gives, record by record; and the building of one record
-// with its texts reported and a value it cannot hold turned into an error.
+// Where a record of an electronic filing comes from, for its messages, and
+// the building of one record with its texts reported and a value it
+// cannot hold turned into an error.
 
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "efile/fixed_record.h"
 #include "efile/record_error.h"
 #include "efile/text_note.h"
+#include "efile/writer_report.h"
 
 namespace efile {
 
@@ -24,24 +25,6 @@ struct RecordPlace {
 
 // The warning that a text of `place` was written other than given.
 TextNote NoteOf(const RecordPlace& place, const ChangedText& change);
-
-// Where a writer says, record by record, what it wrote other than given
-// and what it could not write.
-class WriterReport {
- public:
-  virtual ~WriterReport() = default;
-  virtual void Note(const TextNote& note) = 0;
-  virtual void Error(const RecordError& error) = 0;
-};
-
-// Keeps what a writer reports.
-class KeptReport : public WriterReport {
- public:
-  void Note(const TextNote& note) override { notes.push_back(note); }
-  void Error(const RecordError& error) override { errors.push_back(error); }
-  std::vector<TextNote> notes;
-  std::vector<RecordError> errors;
-};
 
 // The error of `place` for a value its record cannot hold.
 RecordError ErrorOf(const RecordPlace& place, const FieldValueError& error);
