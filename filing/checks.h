@@ -13,6 +13,7 @@
 #include "filing/finding.h"
 #include "filing/profile.h"
 #include "filing/tax_year.h"
+#include "filing/w2_boxes.h"
 
 namespace filing {
 
@@ -26,9 +27,9 @@ std::vector<Finding> CheckEmployer(const data::EmployerRecord& employer, const s
 std::vector<Finding> CheckEmployee(const data::EmployeeRecord& employee, int record, const std::string& fileName,
                                    const TaxYear& taxYear);
 
-// A warning when the employee's state (box 15) is not the employer's.
-std::vector<Finding> CheckEmployeeState(const data::EmployeeRecord& employee, int record, const std::string& fileName,
-                                        const data::EmployerRecord& employer);
+// A warning when the employee's state (box 15 of `w2`) is not the
+// employer's.
+void CheckEmployeeState(RecordFindings& findings, const W2Boxes& w2, const data::EmployerRecord& employer);
 
 // Contractor record `record` (from 1) of `fileName`.
 std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, int record,

@@ -145,16 +145,12 @@ std::vector<Finding> CheckEmployee(const data::EmployeeRecord& employee, int rec
   return out;
 }
 
-std::vector<Finding> CheckEmployeeState(const data::EmployeeRecord& employee, int record, const std::string& fileName,
-                                        const data::EmployerRecord& employer) {
-  std::vector<Finding> out;
-  std::string state = UpperAscii(RecordText(employee.StateName));
+void CheckEmployeeState(RecordFindings& findings, const W2Boxes& w2, const data::EmployerRecord& employer) {
+  std::string state = UpperAscii(w2.box15State);
   std::string employers = UpperAscii(RecordText(employer.EmployerState));
   if (!state.empty() && !employers.empty() && state != employers) {
-    RecordFindings(out, fileName, record, EmployeeDisplayName(employee))
-        .Warning("15", "state " + state + " is not the employer's state " + employers);
+    findings.Warning("15", "state " + state + " is not the employer's state " + employers);
   }
-  return out;
 }
 
 }  // namespace filing

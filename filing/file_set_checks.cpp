@@ -3,6 +3,7 @@
 #include "filing/address_rules.h"
 #include "filing/checks.h"
 #include "filing/record_text.h"
+#include "filing/w2_boxes.h"
 
 namespace filing {
 
@@ -61,7 +62,12 @@ std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, co
   int record = 0;
   for (const data::EmployeeRecord& employee : set.employees) {
     Append(out, CheckEmployee(employee, ++record, set.employeeFileName, taxYear));
-    if (set.employer) Append(out, CheckEmployeeState(employee, record, set.employeeFileName, *set.employer));
+    if (set.employer) {
+      RecordFindings findings(out, set.employeeFileName, record, EmployeeDisplayName(employee));
+      W2Boxes state;  // box 15 alone
+      state.box15State = RecordText(employee.StateName);
+      CheckEmployeeState(findings, state, *set.employer);
+    }
   }
   record = 0;
   for (const data::ContractorRecord& contractor : set.contractors) {

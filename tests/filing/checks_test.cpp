@@ -250,7 +250,10 @@ TEST(Checks, AnEmployeeOfAnotherStateIsAWarning) {
   };
   for (const auto& c : kCases) {
     employee.StateName.Assign(c.state);
-    EXPECT_EQ(Texts(filing::CheckEmployeeState(employee, 4, "ACME.MPE", employer)), c.found) << c.state;
+    std::vector<filing::Finding> found;
+    filing::RecordFindings findings(found, "ACME.MPE", 4, "DOE, JANE");
+    filing::CheckEmployeeState(findings, filing::MapEmployee(employee, employer), employer);
+    EXPECT_EQ(Texts(found), c.found) << c.state;
   }
   employee.StateName.Assign("OH");
   filing::FileSet set = filing::FileSetOf("ACME", employer, {employee}, {});
