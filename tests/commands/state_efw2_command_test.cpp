@@ -102,6 +102,11 @@ const Refusal kRefusals[] = {
      "yearend: 1 error (ACME.MPE record 2) stops Connecticut's state file; nothing written"},
     {"Indiana's location missing", "IN", [](auto&, auto&) { WriteProfile(false); }, 2,
      "ACME.toml: missing key state.location"},
+    // Alabama's RS holds the federal tax in 10 positions, not the RW's 11.
+    {"a value the state's RS cannot hold", "AL",
+     [](auto&, auto& employees) { employees[0].FederalIncomeTaxWithheld = testing_support::Amount(100000000.00); }, 1,
+     "ACME.MPE record 1 (DOE, JANE): error: RS 298-307 Federal Income Tax Withheld (box 2): 10000000000 cents does "
+     "not fit 10 digits"},
 };
 
 TEST(StateEfw2Command, RefusesAndWritesNothing) {
