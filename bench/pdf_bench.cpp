@@ -57,7 +57,7 @@ data::EmployeeRecord Employee(int i) {
 data::ContractorRecord Contractor(int i) {
   data::ContractorRecord c{};
   char text[40];
-  std::snprintf(text, sizeof text, "%03d-%02d-%04d", 100 + i % 600, 10 + i % 90, 1000 + i % 9000);
+  std::snprintf(text, sizeof text, "%03d-%02d-%04d", 100 + i % 500, 10 + i % 90, 1000 + i % 9000);
   c.ContractorId.Assign(text);
   std::snprintf(text, sizeof text, "CONTRACTOR NUMBER %06d", i);
   c.ContractorName.Assign(text);
