@@ -40,29 +40,11 @@ struct Pass {
   }
 };
 
-// The error a damaged file gives, as the check gives it; a missing
-// employee or contractor file is no error (it holds no records).
+// Reports the damage of a file read; a file that could not be read ends
+// the command.
 void ReportDamage(Pass& pass, const FileDamage& damage, bool recordsOptional) {
   if (damage.kind == FileDamage::Kind::Unreadable) throw CommandFailure(filing::DamageText(damage));
-  if (damage.kind == FileDamage::Kind::Missing && recordsOptional) return;
-  Finding finding;
-  finding.fileName = damage.fileName;
-  switch (damage.kind) {
-    case FileDamage::Kind::Missing:
-      finding.problem = "no such file";
-      break;
-    case FileDamage::Kind::NoRecord:
-      finding.problem = "no employer record in the file";
-      break;
-    case FileDamage::Kind::PartialRecord:
-      finding.record = static_cast<int>(damage.wholeRecords + 1);
-      finding.problem = "a partial record at the end of the file (" + std::to_string(damage.bytes) + " of " +
-                        std::to_string(damage.recordSize) + " bytes), not read";
-      break;
-    case FileDamage::Kind::Unreadable:
-      break;
-  }
-  pass.Report({finding});
+  if (std::optional<Finding> finding = filing::DamageFinding(damage, recordsOptional)) pass.Report({*finding});
 }
 
 template <typename Record>

@@ -4,6 +4,7 @@
 // (the bookkeeper should look; the filing can go on). Each returns the
 // findings of one record, in the order of the record's boxes.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ std::vector<Finding> CheckEmployee(const data::EmployeeRecord& employee, int rec
 // Contractor record `record` (from 1) of `fileName`.
 std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, int record,
                                      const std::string& fileName, const TaxYear& taxYear);
+
+// The error a damaged file is, as the check says it; none for a missing
+// file whose records are optional (the employees' or contractors').
+std::optional<Finding> DamageFinding(const FileDamage& damage, bool recordsOptional);
 
 // The damage of the file set first (each an error, but a missing employee
 // or contractor file, which holds no records), then the employer, every

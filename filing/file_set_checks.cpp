@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "filing/address_rules.h"
 #include "filing/checks.h"
@@ -7,30 +8,6 @@
 namespace filing {
 
 namespace {
-
-void AddDamage(std::vector<Finding>& out, const FileSet& set, const FileDamage& damage) {
-  bool recordsOptional = damage.fileName != set.employerFileName;
-  if (damage.kind == FileDamage::Kind::Missing && recordsOptional) return;
-  Finding finding;
-  finding.fileName = damage.fileName;
-  switch (damage.kind) {
-    case FileDamage::Kind::Missing:
-      finding.problem = "no such file";
-      break;
-    case FileDamage::Kind::Unreadable:
-      finding.problem = "cannot be read: " + damage.reason;
-      break;
-    case FileDamage::Kind::NoRecord:
-      finding.problem = "no employer record in the file";
-      break;
-    case FileDamage::Kind::PartialRecord:
-      finding.record = static_cast<int>(damage.wholeRecords + 1);
-      finding.problem = "a partial record at the end of the file (" + std::to_string(damage.bytes) + " of " +
-                        std::to_string(damage.recordSize) + " bytes), not read";
-      break;
-  }
-  out.push_back(std::move(finding));
-}
 
 template <typename Found>
 void Append(std::vector<Finding>& out, Found&& found) {
@@ -49,10 +26,36 @@ void CheckPayerStateNumber(std::vector<Finding>& out, const FileSet& set) {
 
 }  // namespace
 
+std::optional<Finding> DamageFinding(const FileDamage& damage, bool recordsOptional) {
+  if (damage.kind == FileDamage::Kind::Missing && recordsOptional) return std::nullopt;
+  Finding finding;
+  finding.fileName = damage.fileName;
+  switch (damage.kind) {
+    case FileDamage::Kind::Missing:
+      finding.problem = "no such file";
+      break;
+    case FileDamage::Kind::Unreadable:
+      finding.problem = "cannot be read: " + damage.reason;
+      break;
+    case FileDamage::Kind::NoRecord:
+      finding.problem = "no employer record in the file";
+      break;
+    case FileDamage::Kind::PartialRecord:
+      finding.record = static_cast<int>(damage.wholeRecords + 1);
+      finding.problem = "a partial record at the end of the file (" + std::to_string(damage.bytes) + " of " +
+                        std::to_string(damage.recordSize) + " bytes), not read";
+      break;
+  }
+  return finding;
+}
+
 std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, const Profile& profile) {
   (void)profile;  // no rule depends on it yet
   std::vector<Finding> out;
-  for (const FileDamage& damage : set.damage) AddDamage(out, set, damage);
+  for (const FileDamage& damage : set.damage) {
+    std::optional<Finding> finding = DamageFinding(damage, damage.fileName != set.employerFileName);
+    if (finding) out.push_back(std::move(*finding));
+  }
   if (set.employer) {
     Append(out, CheckEmployer(*set.employer, set.employerFileName));
     CheckPayerStateNumber(out, set);
