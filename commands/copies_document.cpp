@@ -4,7 +4,7 @@
 
 #include "commands/command_line.h"
 #include "files/record_file.h"
-#include "files/replacing_file_sink.h"
+#include "files/output_file.h"
 #include "pdf/copies_writer.h"
 
 namespace commands {
@@ -32,8 +32,8 @@ class OneDocument : public CopiesDestination {
 
 int WriteOneDocument(const CopiesPassInputs& inputs, const std::string& output, files::FileSteps& steps,
                      std::ostream& out, std::ostream& messages) {
-  files::ReplacingFileSink sink(output, steps);
-  pdf::CopiesWriter writer(inputs.taxYear->year, sink, files::DirectoryPart(output));
+  files::OutputFile sink(output, steps);
+  pdf::CopiesWriter writer(inputs.taxYear->year, sink, files::DirectoryPart(sink.Target()));
   OneDocument destination(writer);
   CopiesPassResult copies = RunCopiesPass(inputs, messages, &destination);
   if (copies.errors.Count() > 0) {

@@ -1,7 +1,8 @@
 #pragma once
 // The copies of a file set as one PDF, made in the one pass over its
-// records and written as they are drawn into a temporary file beside the
-// output, which replaces the output only when every record was good.
+// records and written as they are drawn into the output's temporary file
+// (files/output_file.h), which replaces the output only when every record
+// was good.
 
 #include <iosfwd>
 #include <string>

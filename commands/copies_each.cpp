@@ -7,8 +7,8 @@
 #include <ostream>
 
 #include "commands/command_line.h"
+#include "commands/command_output.h"
 #include "files/byte_sink.h"
-#include "files/file_replace.h"
 #include "pdf/copies_writer.h"
 #include "pdf/encrypted_copy.h"
 #include "platform/run_end.h"
@@ -30,7 +30,8 @@ void MakeFolder(const std::string& folder) {
 // files it wrote.
 class EachCopyDestination : public CopiesDestination {
  public:
-  EachCopyDestination(const std::string& folder, int taxYear) : folder_(folder), taxYear_(taxYear) {}
+  EachCopyDestination(const std::string& fileSetName, const std::string& folder, int taxYear)
+      : fileSetName_(fileSetName), folder_(folder), taxYear_(taxYear) {}
 
   void Employee(int record, const filing::W2Boxes& boxes, const pdf::FormValues& w2) override {
     std::string bytes;
@@ -70,14 +71,12 @@ class EachCopyDestination : public CopiesDestination {
 
  private:
   void Write(const std::string& name, const std::string& pdf, const std::string& password) {
-    std::string encrypted = pdf::EncryptedCopy(pdf, password);
-    files::FileSteps steps;
-    files::ReplaceFile(folder_ + "/" + name,
-                       {reinterpret_cast<const std::uint8_t*>(encrypted.data()), encrypted.size()}, steps);
+    WriteOutput(fileSetName_, folder_ + "/" + name, pdf::EncryptedCopy(pdf, password));
     if (first_.empty()) first_ = name;
     last_ = name;
   }
 
+  std::string fileSetName_;
   std::string folder_;
   int taxYear_;
   int w2Files_ = 0;
@@ -125,7 +124,7 @@ int WriteEachCopy(const CopiesPassInputs& inputs, const std::string& folder, std
     return kExitDone;
   }
   MakeFolder(folder);
-  EachCopyDestination destination(folder, inputs.taxYear->year);
+  EachCopyDestination destination(inputs.fileSetName, folder, inputs.taxYear->year);
   std::ostream unsaid(nullptr);  // the findings were said in the first pass
   try {
     CopiesPassResult drawn = RunCopiesPass(inputs, unsaid, &destination);

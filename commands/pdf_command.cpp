@@ -10,6 +10,7 @@
 
 #include "commands/command_inputs.h"
 #include "commands/command_list.h"
+#include "commands/command_output.h"
 #include "commands/copies_document.h"
 #include "commands/copies_each.h"
 #include "commands/copies_pass.h"
@@ -46,6 +47,7 @@ std::string PhoneText(const std::string& digits) {
 int RunPdf(const PdfRequest& request) {
   // Neither option: both kinds of copies.
   bool both = request.employees == request.contractors;
+  if (request.eachFolder.empty()) RefuseFileSetFile(request.fileSetName, request.output);
   filing::Profile profile = ProfileFor(request.fileSetName, filing::kPdfProfileKeys);
   CopiesPassInputs inputs;
   inputs.fileSetName = request.fileSetName;
@@ -57,8 +59,7 @@ int RunPdf(const PdfRequest& request) {
     return PhoneText(ProfileFor(request.fileSetName, filing::kPdf1099ProfileKeys).employer.phone);
   };
   if (request.eachFolder.empty()) {
-    files::FileSteps steps;
-    return WriteOneDocument(inputs, request.output, steps, std::cout, std::cerr);
+    return WriteOneDocument(inputs, request.output, CommandFileSteps(), std::cout, std::cerr);
   }
   inputs.needsPassword = true;
   return WriteEachCopy(inputs, request.eachFolder, std::cout, std::cerr);

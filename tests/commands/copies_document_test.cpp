@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "files/temporary_name.h"
 #include "filing/tax_year.h"
 #include "platform/run_end.h"
 #include "tests/support/failing_file_steps.h"
@@ -52,9 +53,9 @@ TEST(CopiesDocument, EveryFailingStepLeavesTheOldFileOrTheWholeNewOne) {
     }
     std::string step = steps.Failed().value_or("none");
     SCOPED_TRACE("failing step " + std::to_string(failAt) + ": " + step);
-    EXPECT_FALSE(dir.Exists("ACME.pdf.tmp"));
+    EXPECT_EQ(files::TemporariesOf("ACME.pdf"), std::vector<std::string>{});
     if (failure && !steps.FailedAfterRename()) {
-      EXPECT_NE(failure->find("ACME.pdf.tmp: "), std::string::npos) << *failure;
+      EXPECT_EQ(failure->rfind("ACME.pdf", 0), 0U) << *failure;
       EXPECT_EQ(dir.ReadFile("ACME.pdf"), "old copies");
       EXPECT_EQ(out.str(), "");
     } else {
@@ -82,7 +83,7 @@ TEST(CopiesDocument, AfterAnErrorEveryRecordIsStillChecked) {
             "yearend: 2 errors (ACME.MPE record 1, ACME.MPE record 3) stop the PDF copies; nothing written\n");
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(dir.ReadFile("ACME.pdf"), "old copies");
-  EXPECT_FALSE(dir.Exists("ACME.pdf.tmp"));
+  EXPECT_EQ(files::TemporariesOf("ACME.pdf"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "files/temporary_name.h"
 #include "pdf/forms_1099_layout.h"
 #include "pdf/w2_layout.h"
 #include "tests/support/file_set_writer.h"
@@ -283,9 +284,9 @@ TEST(PdfCommand, AFailedWriteLeavesNothing) {
   dir.WriteFile("ACME.toml", kProfile);
   ShellRun run = Shell("(ulimit -f 16; exec '" YEAREND_EXECUTABLE "' pdf ACME 2>&1)");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "yearend: ACME.pdf.tmp: File too large\n");
+  EXPECT_EQ(run.out, "yearend: ACME.pdf: File too large\n");
   EXPECT_FALSE(dir.Exists("ACME.pdf"));
-  EXPECT_FALSE(dir.Exists("ACME.pdf.tmp"));
+  EXPECT_EQ(files::TemporariesOf("ACME.pdf"), std::vector<std::string>{});
 }
 
 TEST(PdfCommand, EachRecipientItsOwnEncryptedCopy) {
@@ -360,7 +361,7 @@ TEST(PdfCommand, EachRefusedOrCutShort) {
   run = Yearend("pdf ACME --each copies");
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err,
-            "yearend: copies/W2-002-DOE-JOHN.pdf: read-only\n"
+            "yearend: copies/W2-002-DOE-JOHN.pdf: is a folder, not a regular file; not replaced\n"
             "yearend: copies: 1 file (W2-001-DOE-JANE.pdf) written before the failure, the others not\n");
   EXPECT_TRUE(dir.Exists("copies/W2-001-DOE-JANE.pdf"));
   EXPECT_FALSE(dir.Exists("copies/1099-001-JOHN-SMITH.pdf"));
