@@ -15,7 +15,7 @@
 #include "commands/copies_each.h"
 #include "commands/copies_pass.h"
 #include "filing/profile.h"
-#include "pdf/deflater.h"
+#include "pdf/pdf_failure.h"
 
 namespace commands {
 

@@ -17,6 +17,7 @@
 #include "pdf/form_layout.h"
 #include "pdf/form_values.h"
 #include "pdf/page_tree.h"
+#include "pdf/pdf_failure.h"
 #include "pdf/pdf_file.h"
 
 namespace pdf {

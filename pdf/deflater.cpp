@@ -1,5 +1,7 @@
 #include "pdf/deflater.h"
 
+#include "pdf/pdf_failure.h"
+
 namespace pdf {
 
 namespace {

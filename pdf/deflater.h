@@ -1,21 +1,14 @@
 #pragma once
 // Content streams compressed with zlib's deflate, as /FlateDecode takes
-// them; one compressor reused for every stream of a document.
+// them; one compressor reused for every stream of a document. A failure
+// (zlib out of memory) throws PdfFailure.
 
 #include <zlib.h>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace pdf {
-
-// The PDF could not be made (zlib out of memory, mostly); what() says what
-// failed.
-class PdfFailure : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class Deflater {
  public:

@@ -9,7 +9,7 @@
 #include <exception>
 #include <random>
 
-#include "pdf/deflater.h"
+#include "pdf/pdf_failure.h"
 
 namespace pdf {
 
