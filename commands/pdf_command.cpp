@@ -68,13 +68,15 @@ int RunPdf(const PdfRequest& request) {
 }  // namespace
 
 void AddPdfCommand(CLI::App& app, CommandAction& action) {
-  auto* command = app.add_subcommand("pdf", "Plain-paper copies for employees and contractors, as one PDF");
+  auto* command = app.add_subcommand(
+      "pdf", "Plain-paper copies for employees and contractors, as one PDF or as one encrypted PDF a recipient");
   auto request = std::make_shared<PdfRequest>();
   command->add_option("NAME", request->fileSetName, "The file set name")->required();
   auto* output = command->add_option("-o", request->output, "The PDF file to write (default NAME.pdf)");
   command->add_option("--each", request->eachFolder,
                       "One PDF per employee and contractor in FOLDER, each encrypted under the last four digits "
                       "of the recipient's SSN or TIN and its five-digit ZIP code")
+      ->type_name("FOLDER")
       ->excludes(output);
   command->add_flag("--employees", request->employees, "Only the employees' W-2 copies");
   command->add_flag("--contractors", request->contractors, "Only the contractors' 1099 copies");
