@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "commands/command_inputs.h"
 #include "commands/command_line.h"
 #include "filing/address_rules.h"
 #include "filing/checks.h"
@@ -34,6 +35,8 @@ struct Pass {
 
   void Report(const std::vector<Finding>& findings) {
     for (const Finding& finding : findings) {
+      // How an e-file cuts or folds a text says nothing of the copies.
+      if (finding.eFileOnly) continue;
       messages << filing::FindingText(finding) << '\n';
       if (finding.severity == filing::Severity::Error) result.errors.Add({finding.fileName, finding.record});
     }
@@ -57,16 +60,12 @@ using EmployeeStream = filing::RecordStream<data::EmployeeRecord>;
 using ContractorStream = filing::RecordStream<data::ContractorRecord>;
 
 // Files that cannot be opened end the command before anything is read.
-void RequireOpenable(const std::string& name, const EmployerStream& employers, const EmployeeStream& employees,
+void RequireOpenable(const EmployerStream& employers, const EmployeeStream& employees,
                      const ContractorStream& contractors) {
   for (const std::vector<FileDamage>* damage : {&employers.Damage(), &employees.Damage(), &contractors.Damage()}) {
     for (const FileDamage& each : *damage) {
       if (each.kind == FileDamage::Kind::Unreadable) throw CommandFailure(filing::DamageText(each));
     }
-  }
-  if (!employers.Found() && !employees.Found() && !contractors.Found()) {
-    throw CommandFailure("no file set " + name + ": none of " + employers.FileName() + ", " +
-                         employees.FileName() + ", " + contractors.FileName() + " exists");
   }
 }
 
@@ -174,12 +173,13 @@ CopiesPassResult RunCopiesPass(const CopiesPassInputs& inputs, std::ostream& mes
                                CopiesDestination* destination) {
   Pass pass{inputs, messages, destination, {}, inputs.options};
   const std::string& name = inputs.fileSetName;
+  RequireFileSetHere(name);
   // Opened together, so that a file that cannot be read ends the command
   // before anything is said.
   EmployerStream employers(name + ".MPR");
   EmployeeStream employees(name + ".MPE");
   ContractorStream contractors(name + ".CTR");
-  RequireOpenable(name, employers, employees, contractors);
+  RequireOpenable(employers, employees, contractors);
   std::optional<data::EmployerRecord> employer = ReadEmployer(pass, employers);
   const data::EmployerRecord* known = employer ? &*employer : nullptr;
   if (inputs.selection.employees) PassEmployees(pass, employees, known);

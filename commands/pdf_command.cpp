@@ -47,6 +47,7 @@ std::string PhoneText(const std::string& digits) {
 int RunPdf(const PdfRequest& request) {
   // Neither option: both kinds of copies.
   bool both = request.employees == request.contractors;
+  RequireFileSetHere(request.fileSetName);
   if (request.eachFolder.empty()) RefuseFileSetFile(request.fileSetName, request.output);
   filing::Profile profile = ProfileFor(request.fileSetName, filing::kPdfProfileKeys);
   CopiesPassInputs inputs;
