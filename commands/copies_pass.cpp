@@ -104,6 +104,8 @@ void PassEmployees(Pass& pass, EmployeeStream& stream, const data::EmployerRecor
       continue;
     }
     filing::W2Boxes boxes = filing::MapEmployee(*employee, *employer);
+    filing::RecordFindings more(findings, stream.FileName(), stream.Number(), filing::EmployeeDisplayName(*employee));
+    filing::CheckEmployeeState(more, boxes, *employer);
     RequirePasswordParts(pass, findings, stream.FileName(), stream.Number(), filing::EmployeeDisplayName(*employee),
                          boxes.Ssn(), boxes.zip, "f");
     pass.Report(findings);

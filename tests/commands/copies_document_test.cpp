@@ -86,4 +86,19 @@ TEST(CopiesDocument, AfterAnErrorEveryRecordIsStillChecked) {
   EXPECT_EQ(files::TemporariesOf("ACME.pdf"), std::vector<std::string>{});
 }
 
+// The copies say what the check says of each drawn record, warnings
+// included, and are written.
+TEST(CopiesDocument, WarningsOfTheDrawnRecordsSaidAndTheCopiesWritten) {
+  TempDir dir;
+  data::EmployeeRecord elsewhere = testing_support::SampleEmployee();
+  elsewhere.StateName.Assign("WI");
+  testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), {elsewhere}, {});
+  testing_support::FailingFileSteps steps(0);
+  std::ostringstream out, messages;
+  EXPECT_EQ(commands::WriteOneDocument(AcmeInputs(), "ACME.pdf", steps, out, messages), 0);
+  EXPECT_EQ(messages.str(), "ACME.MPE record 1 (DOE, JANE): warning: box 15 state WI is not the employer's state IL\n");
+  EXPECT_EQ(out.str(), "wrote ACME.pdf: 1 page (1 W-2, 0 1099-NEC, 0 1099-MISC)\n");
+  EXPECT_TRUE(testing_support::QpdfCheckPasses("ACME.pdf"));
+}
+
 }  // namespace
