@@ -32,15 +32,4 @@ std::string ReadFailure(const std::string& name, int errnoValue) {
   return name + ": cannot be read: " + std::strerror(errnoValue);
 }
 
-std::string BackupName(const std::string& dataFileName) { return dataFileName + ".bak"; }
-
-void StoreImported(const std::string& dataFileName, bool hadFile, std::span<const std::uint8_t> oldBytes,
-                   std::span<const std::uint8_t> newRecords, bool replace, files::FileSteps& steps) {
-  if (hadFile) files::ReplaceFile(BackupName(dataFileName), oldBytes, steps);
-  std::vector<std::uint8_t> contents;
-  if (!replace) contents.assign(oldBytes.begin(), oldBytes.end());
-  contents.insert(contents.end(), newRecords.begin(), newRecords.end());
-  files::ReplaceFile(dataFileName, contents, steps);
-}
-
 }  // namespace transfer

@@ -72,8 +72,9 @@ TEST(CsvImport, AValueTheScreenWouldRefuseNamesLineColumnAndValue) {
       {"Wages", "-1234567", "\"-1234567\" does not fit the field (at most 9999999.99)"},
       {"PensionPlan", "Y", "\"Y\" is not a mark (X or empty)"},
       {"City", "K\xC3\xB8LN", "\"K\xC3\xB8LN\" holds a character the screen cannot show (U+00F8)"},
-      {"City", "A\tB", "\"A\tB\" holds a character the screen cannot show (U+0009)"},
-      {"City", "\xFF", "\"\xFF\" is not UTF-8 text"},
+      {"City", "A\tB", "\"A\\tB\" holds a character the screen cannot show (U+0009)"},
+      {"City", "\xFF", "\"\\xFF\" is not UTF-8 text"},
+      {"City", "\x1B[2J", "\"\\e[2J\" holds a character the screen cannot show (U+001B)"},
       {"City", "\"A\nB\"", "\"A\\nB\" holds a line break"},
   };
   for (const BadValue& bad : cases) {
@@ -124,7 +125,10 @@ TEST(CsvImport, HeaderAndRowShapeErrorsAreReportedAndNothingIsKept) {
       {"SsnArea,SsnGroup,FirstName,Wages\n",
        {"in.csv line 1: the column SsnSerial is missing", "in.csv line 1: the column LastName is missing"}},
       {"SsnArea,SsnGroup,SsnSerial,FirstName,LastName\n1,2,3,A,B\n1,2,3,A\n\n1,2,3,A,B,C\n1,2,3,A,\"B\n",
-       {"in.csv line 6: a quote out of place or a quoted field without its closing quote"}},
+       {"in.csv line 3: 4 fields where the header has 5", "in.csv line 5: 6 fields where the header has 5",
+        "in.csv line 6: a quote out of place or a quoted field without its closing quote"}},
+      {"SsnArea,SsnGroup,SsnSerial,FirstName,LastName\r1,2,3,A,B\r1,2,3,A\r\rx,2,3,A,B",
+       {"in.csv line 3: 4 fields where the header has 5", "in.csv line 5, column SsnArea: \"x\" may hold digits only"}},
       {"SsnArea,SsnGroup,SsnSerial,FirstName,LastName\n1,2,3,A,B\n1,2,3,A\n\n1,2,3,A,B,C\nx,2,3,A,B\n",
        {"in.csv line 3: 4 fields where the header has 5", "in.csv line 5: 6 fields where the header has 5",
         "in.csv line 6, column SsnArea: \"x\" may hold digits only"}},
