@@ -48,6 +48,7 @@ std::string PersonOf(const RecordLayout& layout, const std::uint8_t* record) {
     return column ? VisibleText(platform::Cp437ToUtf8(FieldText(*column, record))) : std::string();
   };
   if (ColumnOf(layout, "ContractorName")) return text("ContractorName");
+  if (ColumnOf(layout, "EmployerName")) return text("EmployerName");
   return text("LastName") + ", " + text("FirstName");
 }
 

@@ -69,7 +69,8 @@ struct ImportedRecords {
 // after them.
 ImportedRecords ImportRecords(const RecordLayout& layout, std::string_view text, const std::string& sourceName);
 
-// "DOE, JANE" or the contractor's name: who a record is, for messages.
+// "DOE, JANE", the contractor's or the employer's name: who a record is,
+// for messages.
 std::string PersonOf(const RecordLayout& layout, const std::uint8_t* record);
 
 }  // namespace transfer
