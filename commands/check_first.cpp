@@ -23,6 +23,7 @@ CheckedFileSet CheckFirst(const std::string& name, std::span<const std::string_v
     throw CommandFailure(filing::ProfileFileName(name) + ": " + UnsupportedTaxYearText(checked.profile.taxYear));
   }
   checked.set = filing::ReadFileSet(name);
+  RequireReadable(checked.set);
   const std::string& filed_file = filed == FiledRecords::kEmployees
                                       ? checked.set.employeeFileName
                                       : checked.set.contractorFileName;

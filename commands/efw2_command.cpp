@@ -2,9 +2,9 @@
 // check; yearend efw2 NAME --explain [FILE] reads one back, field by field.
 
 #include <CLI/CLI.hpp>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <sstream>
 
 #include "commands/check_first.h"
 #include "commands/command_list.h"
@@ -12,6 +12,7 @@
 #include "efile/efw2_explain.h"
 #include "efile/efw2_reader.h"
 #include "efile/efw2_writer.h"
+#include "files/read_only_file.h"
 
 namespace commands {
 
@@ -57,12 +58,10 @@ int WriteEfw2File(const Efw2Options& options) {
 
 int ExplainEfw2File(const Efw2Options& options) {
   std::string file_name = options.explained.empty() ? options.name + ".efw2" : options.explained;
-  std::ifstream file(file_name, std::ios::binary);
-  if (!file) throw CommandFailure(file_name + ": cannot be read");
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (file.bad()) throw CommandFailure(file_name + ": cannot be read");
-  std::string text = bytes.str();
+  files::FileContents file = files::ReadWholeFileReadOnly(file_name);
+  if (!file.found) throw CommandFailure(file_name + ": cannot be read: " + std::strerror(ENOENT));
+  if (file.error != 0) throw CommandFailure(file_name + ": cannot be read: " + std::strerror(file.error));
+  std::string text(file.bytes.begin(), file.bytes.end());
   try {
     std::cout << efile::ExplainEfw2(efile::ReadEfw2(text));
   } catch (const efile::Efw2Damage& damage) {

@@ -88,7 +88,7 @@ void ReadTaxYear(const toml::table& table, const std::string& fileName, bool nee
   std::optional<std::int64_t> year = node->value_exact<std::int64_t>();
   if (!year) {
     messages.push_back(LinePrefix(fileName, *node) + "tax_year: not a whole number");
-  } else if (FindTaxYear(static_cast<int>(*year)) == nullptr) {
+  } else if (*year < 1 || *year > 9999 || FindTaxYear(static_cast<int>(*year)) == nullptr) {
     messages.push_back(LinePrefix(fileName, *node) + "tax_year: tax year " + std::to_string(*year) +
                        " is not supported (only " + SupportedTaxYearsText() + ")");
   } else {
