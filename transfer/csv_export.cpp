@@ -15,19 +15,29 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 
 bool NeedsQuotes(std::string_view value) {
-  return value.find_first_of(",\"\r\n") != std::string_view::npos ||
-         (!value.empty() && (value.front() == ' ' || value.back() == ' '));
+  if (value.empty()) return false;
+  if (value.front() == ' ' || value.back() == ' ') return true;
+  for (char c : value) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
 }
 
-void AppendField(std::string& row, std::string_view value) {
+// The field, after `guard` when it has one (the formula guard).
+void AppendField(std::string& row, std::string_view value, std::string_view guard = {}) {
+  // The guard is an apostrophe, which needs no quotes, before a value
+  // that starts with no blank.
   if (!NeedsQuotes(value)) {
+    row.append(guard);
     row.append(value);
     return;
   }
   row += '"';
-  for (char c : value) {
-    if (c == '"') row += '"';
-    row += c;
+  for (std::string_view part : {guard, value}) {
+    for (char c : part) {
+      if (c == '"') row += '"';
+      row += c;
+    }
   }
   row += '"';
 }
@@ -35,6 +45,10 @@ void AppendField(std::string& row, std::string_view value) {
 // Appends the amount's text; false when import would not take it back
 // (more whole positions than the entry field has).
 bool AppendAmount(std::string& row, const std::uint8_t* field) {
+  if (field[0] == 0) {  // zero, as most amounts of a record are
+    row.append("0.00");
+    return true;
+  }
   std::array<std::uint8_t, 6> bytes;
   std::memcpy(bytes.data(), field, bytes.size());
   char text[data::kAmountTextRoom];
@@ -56,8 +70,13 @@ bool PlainAscii(std::string_view text) {
 void AppendText(std::string& row, const Column& column, const std::uint8_t* record) {
   std::size_t length = std::min<std::size_t>(record[column.offset], column.capacity);
   std::string_view stored(reinterpret_cast<const char*>(record + column.offset + 1), length);
-  std::string text = PlainAscii(stored) ? std::string(stored) : platform::Cp437ToUtf8(stored);
-  AppendField(row, WithFormulaGuard(column, std::move(text)));
+  std::string converted;
+  std::string_view text = stored;
+  if (!PlainAscii(stored)) {
+    converted = platform::Cp437ToUtf8(stored);
+    text = converted;
+  }
+  AppendField(row, text, FormulaGuardFor(column, text));
 }
 
 }  // namespace

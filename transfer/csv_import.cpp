@@ -120,7 +120,7 @@ void CsvImporter::ImportRow(const CsvRow& row) {
   bool good = true;
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     std::string_view value = WithoutFormulaGuard(*columns_[i], row.fields[i]);
-    if (std::optional<std::string> refused = StoreValue(*columns_[i], std::string(value), record_.data())) {
+    if (std::optional<std::string> refused = StoreValue(*columns_[i], value, record_.data())) {
       Error(where + ", column " + columns_[i]->name + ": " + Quoted(row.fields[i]) + " " + *refused);
       good = false;
     }

@@ -80,7 +80,9 @@ bool CsvRowReader::FeedLinePart(std::string_view part) {
 bool CsvRowReader::FeedLines(std::string_view bytes) {
   // Fed a line at a time, so that each field knows its line.
   while (!bytes.empty()) {
-    std::size_t end = bytes.find_first_of("\r\n");
+    std::size_t end = 0;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+    if (end == bytes.size()) end = std::string_view::npos;
     std::size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
     std::string_view part = bytes.substr(0, length);
     if (!FeedLinePart(part)) return false;

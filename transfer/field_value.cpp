@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "data/real6.h"
-#include "forms/number_text.h"
 #include "transfer/screen_text.h"
 
 namespace transfer {
@@ -13,13 +12,13 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string Trimmed(const std::string& value) {
+std::string_view Trimmed(std::string_view value) {
   std::size_t first = value.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
+  if (first == std::string_view::npos) return {};
   return value.substr(first, value.find_last_not_of(' ') - first + 1);
 }
 
-std::optional<std::string> CharactersRefused(ColumnKind kind, const std::string& bytes) {
+std::optional<std::string> CharactersRefused(ColumnKind kind, std::string_view bytes) {
   if (kind == ColumnKind::Digits && !std::all_of(bytes.begin(), bytes.end(), IsDigit)) {
     return "may hold digits only";
   }
@@ -30,26 +29,37 @@ std::optional<std::string> CharactersRefused(ColumnKind kind, const std::string&
   return std::nullopt;
 }
 
-std::optional<std::string> StoreText(const Column& column, const std::string& value, std::uint8_t* record) {
-  ConvertedText converted = Utf8ToStored(value);
-  if (!converted.bytes) return converted.refusal;
-  std::string bytes = *converted.bytes;
+// Printable ASCII is stored as it is: the screen's characters and UTF-8
+// agree there.
+bool PlainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+std::optional<std::string> StoreText(const Column& column, std::string_view value, std::uint8_t* record) {
+  std::string converted;
+  std::string_view bytes = value;
+  if (!PlainAscii(value)) {
+    ConvertedText text = Utf8ToStored(value);
+    if (!text.bytes) return text.refusal;
+    converted = std::move(*text.bytes);
+    bytes = converted;
+  }
   if (bytes.size() > column.capacity) return "is longer than " + std::to_string(column.capacity) + " characters";
   if (std::optional<std::string> refused = CharactersRefused(column.kind, bytes)) return refused;
-  if (column.kind == ColumnKind::UpperText) {
-    for (char& c : bytes) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-  }
   std::uint8_t* field = record + column.offset;
   std::memset(field, 0, column.capacity + 1);
   field[0] = static_cast<std::uint8_t>(bytes.size());
   std::memcpy(field + 1, bytes.data(), bytes.size());
+  if (column.kind == ColumnKind::UpperText) {
+    for (std::size_t i = 1; i <= bytes.size(); ++i) {
+      if (field[i] >= 'a' && field[i] <= 'z') field[i] = static_cast<std::uint8_t>(field[i] - 'a' + 'A');
+    }
+  }
   return std::nullopt;
 }
 
-std::optional<std::string> StoreMark(const Column& column, const std::string& value, std::uint8_t* record) {
-  std::string mark = Trimmed(value);
+std::optional<std::string> StoreMark(const Column& column, std::string_view value, std::uint8_t* record) {
+  std::string_view mark = Trimmed(value);
   if (!mark.empty() && mark != "X" && mark != "x") return "is not a mark (X or empty)";
   std::uint8_t* field = record + column.offset;
   field[0] = mark.empty() ? 0 : 1;
@@ -60,12 +70,12 @@ std::optional<std::string> StoreMark(const Column& column, const std::string& va
 // The texts the amount keys of a field of ten cells with two decimals
 // produce: an optional minus sign, at most seven positions before the
 // point (the sign included), at most two decimals.
-std::optional<std::string> AmountRefused(const std::string& text) {
+std::optional<std::string> AmountRefused(std::string_view text) {
   const char* kNotAnAmount = "is not an amount (digits with a point and at most two decimals)";
   std::size_t point = text.find('.');
-  std::string whole = text.substr(0, point);
-  std::string decimals = point == std::string::npos ? std::string() : text.substr(point + 1);
-  std::string digits = whole.starts_with('-') ? whole.substr(1) : whole;
+  std::string_view whole = text.substr(0, point);
+  std::string_view decimals = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  std::string_view digits = whole.starts_with('-') ? whole.substr(1) : whole;
   bool digitsOnly = std::all_of(digits.begin(), digits.end(), IsDigit) &&
                     std::all_of(decimals.begin(), decimals.end(), IsDigit);
   if (!digitsOnly || digits.size() + decimals.size() == 0 || decimals.size() > kAmountDecimals) {
@@ -75,14 +85,34 @@ std::optional<std::string> AmountRefused(const std::string& text) {
   return std::nullopt;
 }
 
-std::optional<std::string> StoreAmount(const Column& column, const std::string& value, std::uint8_t* record) {
-  std::string text = Trimmed(value);
+// The amount of a text AmountRefused takes: the value the entry screen's
+// parse gives, the nearest double to the decimal text, which is the whole
+// cents divided by 100 (both exact, so the quotient is the nearest).
+data::Real6 AmountOf(std::string_view text) {
+  bool negative = text.starts_with('-');
+  if (negative) text.remove_prefix(1);
+  std::int64_t cents = 0;
+  int decimals = -1;
+  for (char c : text) {
+    if (c == '.') {
+      decimals = 0;
+      continue;
+    }
+    cents = cents * 10 + (c - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  for (int d = std::max(decimals, 0); d < static_cast<int>(kAmountDecimals); ++d) cents *= 10;
+  if (cents == 0) return data::Real6();
+  double value = static_cast<double>(cents) / 100.0;
+  return data::Real6::FromDouble(negative ? -value : value);
+}
+
+std::optional<std::string> StoreAmount(const Column& column, std::string_view value, std::uint8_t* record) {
+  std::string_view text = Trimmed(value);
   data::Real6 amount;
   if (!text.empty()) {
     if (std::optional<std::string> refused = AmountRefused(text)) return refused;
-    std::optional<data::Real6> parsed = forms::ParseNumber(text);
-    if (!parsed) return "is not an amount";
-    amount = *parsed;
+    amount = AmountOf(text);
   }
   std::memcpy(record + column.offset, amount.Bytes().data(), amount.Bytes().size());
   return std::nullopt;
@@ -90,7 +120,7 @@ std::optional<std::string> StoreAmount(const Column& column, const std::string& 
 
 }  // namespace
 
-std::optional<std::string> StoreValue(const Column& column, const std::string& value, std::uint8_t* record) {
+std::optional<std::string> StoreValue(const Column& column, std::string_view value, std::uint8_t* record) {
   switch (column.kind) {
     case ColumnKind::Amount:
       return StoreAmount(column, value, record);

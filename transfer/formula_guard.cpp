@@ -17,10 +17,14 @@ bool Guarded(std::string_view value) {
 
 }  // namespace
 
+std::string_view FormulaGuardFor(const Column& column, std::string_view value) {
+  if (!IsText(column) || value.empty()) return {};
+  if (StartsFormula(value[0]) || Guarded(value)) return "'";
+  return {};
+}
+
 std::string WithFormulaGuard(const Column& column, std::string value) {
-  if (!IsText(column) || value.empty()) return value;
-  if (StartsFormula(value[0]) || Guarded(value)) value.insert(value.begin(), kGuard);
-  return value;
+  return std::string(FormulaGuardFor(column, value)) + value;
 }
 
 std::string_view WithoutFormulaGuard(const Column& column, std::string_view value) {

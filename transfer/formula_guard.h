@@ -17,6 +17,8 @@ namespace transfer {
 
 // `value` of `column` as export writes it.
 std::string WithFormulaGuard(const Column& column, std::string value);
+// What export puts before `value`: the guard, or nothing.
+std::string_view FormulaGuardFor(const Column& column, std::string_view value);
 
 // The value import stores for `value` of `column`: without the guard's
 // apostrophe where export would have put one.
