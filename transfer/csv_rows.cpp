@@ -1,6 +1,7 @@
 #include "transfer/csv_rows.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace transfer {
 
@@ -19,6 +20,16 @@ int LineEndsIn(std::string_view text) {
     if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++count;
   }
   return count;
+}
+
+// The first CR or LF in `bytes`, or npos: a line feed found fast, then a
+// carriage return looked for before it.
+std::size_t LineEndIn(std::string_view bytes) {
+  const void* feed = std::memchr(bytes.data(), '\n', bytes.size());
+  std::size_t end = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - bytes.data()) : bytes.size();
+  const void* ret = std::memchr(bytes.data(), '\r', end);
+  if (ret) return static_cast<std::size_t>(static_cast<const char*>(ret) - bytes.data());
+  return feed ? end : std::string_view::npos;
 }
 
 }  // namespace
@@ -80,9 +91,7 @@ bool CsvRowReader::FeedLinePart(std::string_view part) {
 bool CsvRowReader::FeedLines(std::string_view bytes) {
   // Fed a line at a time, so that each field knows its line.
   while (!bytes.empty()) {
-    std::size_t end = 0;
-    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
-    if (end == bytes.size()) end = std::string_view::npos;
+    std::size_t end = LineEndIn(bytes);
     std::size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
     std::string_view part = bytes.substr(0, length);
     if (!FeedLinePart(part)) return false;

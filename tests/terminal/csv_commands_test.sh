@@ -110,6 +110,17 @@ cat people.csv >rows.fifo
 wait "$importer" || fail "the import from a pipe failed: $(cat fifo-out.txt)"
 [ "$(stat -c %s SET3.MPE)" = 714 ] || fail "the rows from the pipe were not imported"
 
+# A data file that is a link stays a link: the file it leads to is
+# replaced, owner-only, and the backup lies beside the link.
+mkdir -p elsewhere
+cp good.MPE elsewhere/real.MPE
+ln -s elsewhere/real.MPE SET4.MPE
+expect_exit 0 "$program" import SET4 employees people.csv --replace
+[ -L SET4.MPE ] || fail "the linked data file was replaced by a local file"
+[ "$(stat -c %s elsewhere/real.MPE)" = 714 ] || fail "the file behind the link was not replaced"
+[ "$(stat -c %a elsewhere/real.MPE)" = 600 ] || fail "the file behind the link is not owner-only"
+cmp -s SET4.MPE.bak good.MPE || fail "the backup of the linked data file is not the file as it was"
+
 # Output lost on a full standard output is a failure, not a success.
 "$program" export SET employees >/dev/full 2>err.txt
 [ $? = 2 ] || fail "export to a full standard output did not fail"
