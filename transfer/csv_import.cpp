@@ -29,10 +29,6 @@ const Column* ColumnNamed(const RecordLayout& layout, const std::string& name) {
   return nullptr;
 }
 
-bool AllEmpty(const CsvRow& row) {
-  return std::all_of(row.fields.begin(), row.fields.end(), [](const std::string& f) { return f.empty(); });
-}
-
 const Column* ColumnOf(const RecordLayout& layout, std::string_view name) {
   for (const Column& column : layout.columns) {
     if (name == column.name) return &column;
@@ -58,7 +54,7 @@ CsvImporter::CsvImporter(const RecordLayout& layout, std::string sourceName, Rec
       sourceName_(std::move(sourceName)),
       onRecord_(std::move(onRecord)),
       onError_(std::move(onError)),
-      reader_([this](const CsvRow& row) { OnRow(row); }),
+      reader_(*this),
       record_(layout.recordSize, 0) {}
 
 void CsvImporter::Error(const std::string& message) {
@@ -79,20 +75,50 @@ void CsvImporter::Finish() {
   }
 }
 
-void CsvImporter::OnRow(const CsvRow& row) {
+void CsvImporter::Field(std::size_t index, std::string_view bytes, int) {
   if (!headerSeen_) {
-    headerSeen_ = true;
-    MatchHeader(row);
+    headerNames_.emplace_back(bytes);
     return;
   }
-  if (headerGood_ && !AllEmpty(row)) ImportRow(row);
+  if (!headerGood_) return;
+  if (index == 0) {
+    std::fill(record_.begin(), record_.end(), 0);
+    rowEmpty_ = true;
+    refusals_.clear();
+  }
+  if (!bytes.empty()) rowEmpty_ = false;
+  if (index >= columns_.size()) return;
+  const Column& column = *columns_[index];
+  if (std::optional<std::string> refused = StoreValue(column, WithoutFormulaGuard(column, bytes), record_.data())) {
+    refusals_.push_back({&column, std::string(bytes), std::move(*refused)});
+  }
+}
+
+void CsvImporter::RowEnd(std::size_t fields, int line) {
+  if (!headerSeen_) {
+    headerSeen_ = true;
+    MatchHeader(line);
+    return;
+  }
+  if (!headerGood_ || rowEmpty_) return;
+  std::string where = sourceName_ + " line " + std::to_string(line);
+  if (fields != columns_.size()) {
+    Error(where + ": " + std::to_string(fields) + " fields where the header has " + std::to_string(columns_.size()));
+    return;
+  }
+  for (const Refusal& refusal : refusals_) {
+    Error(where + ", column " + refusal.column->name + ": " + Quoted(refusal.value) + " " + refusal.reason);
+  }
+  if (!refusals_.empty()) return;
+  ++records_;
+  onRecord_(record_, line);
 }
 
 // For each field of the header row, the layout's column it names.
-void CsvImporter::MatchHeader(const CsvRow& header) {
-  std::string where = sourceName_ + " line " + std::to_string(header.line);
+void CsvImporter::MatchHeader(int line) {
+  std::string where = sourceName_ + " line " + std::to_string(line);
   std::size_t errorsBefore = errors_;
-  for (const std::string& name : header.fields) {
+  for (const std::string& name : headerNames_) {
     const Column* column = ColumnNamed(layout_, name);
     if (!column) {
       Error(where + ": " + Quoted(name) + " is no column of the " + layout_.what + " file");
@@ -107,27 +133,6 @@ void CsvImporter::MatchHeader(const CsvRow& header) {
     }
   }
   headerGood_ = errors_ == errorsBefore;
-}
-
-void CsvImporter::ImportRow(const CsvRow& row) {
-  std::string where = sourceName_ + " line " + std::to_string(row.line);
-  if (row.fields.size() != columns_.size()) {
-    Error(where + ": " + std::to_string(row.fields.size()) + " fields where the header has " +
-          std::to_string(columns_.size()));
-    return;
-  }
-  std::fill(record_.begin(), record_.end(), 0);
-  bool good = true;
-  for (std::size_t i = 0; i < columns_.size(); ++i) {
-    std::string_view value = WithoutFormulaGuard(*columns_[i], row.fields[i]);
-    if (std::optional<std::string> refused = StoreValue(*columns_[i], value, record_.data())) {
-      Error(where + ", column " + columns_[i]->name + ": " + Quoted(row.fields[i]) + " " + *refused);
-      good = false;
-    }
-  }
-  if (!good) return;
-  ++records_;
-  onRecord_(record_, row.line);
 }
 
 ImportedRecords ImportRecords(const RecordLayout& layout, std::string_view text, const std::string& sourceName) {

@@ -23,7 +23,7 @@ using RecordHandler = std::function<void(std::span<const std::uint8_t> record, i
 // One message, starting with the source's name.
 using MessageHandler = std::function<void(const std::string& message)>;
 
-class CsvImporter {
+class CsvImporter : private CsvFieldHandler {
  public:
   CsvImporter(const RecordLayout& layout, std::string sourceName, RecordHandler onRecord, MessageHandler onError);
 
@@ -37,20 +37,30 @@ class CsvImporter {
   std::size_t Errors() const { return errors_; }
 
  private:
-  void OnRow(const CsvRow& row);
+  // Each value is stored into the record as its field is read; the row's
+  // refusals wait for its end, where the number of its fields is known.
+  void Field(std::size_t index, std::string_view bytes, int line) override;
+  void RowEnd(std::size_t fields, int line) override;
   void Error(const std::string& message);
-  void MatchHeader(const CsvRow& header);
-  void ImportRow(const CsvRow& row);
+  void MatchHeader(int line);
+
+  struct Refusal {
+    const Column* column;
+    std::string value, reason;
+  };
 
   const RecordLayout& layout_;
   std::string sourceName_;
   RecordHandler onRecord_;
   MessageHandler onError_;
-  CsvRowReader reader_;
+  CsvReader reader_;
   bool headerSeen_ = false;
   bool headerGood_ = false;
+  std::vector<std::string> headerNames_;
   std::vector<const Column*> columns_;
   std::vector<std::uint8_t> record_;
+  bool rowEmpty_ = true;
+  std::vector<Refusal> refusals_;
   std::size_t records_ = 0;
   std::size_t errors_ = 0;
 };

@@ -34,7 +34,7 @@ std::size_t LineEndIn(std::string_view bytes) {
 
 }  // namespace
 
-CsvRowReader::CsvRowReader(CsvRowHandler onRow) : onRow_(std::move(onRow)) {
+CsvReader::CsvReader(CsvFieldHandler& handler) : handler_(handler) {
   if (csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) != 0) {
     error_ = "cannot start the CSV reader";
     return;
@@ -43,44 +43,52 @@ CsvRowReader::CsvRowReader(CsvRowHandler onRow) : onRow_(std::move(onRow)) {
   csv_set_space_func(&parser_, NoBlank);
 }
 
-CsvRowReader::~CsvRowReader() {
+CsvReader::~CsvReader() {
   if (initialized_) csv_free(&parser_);
 }
 
-void CsvRowReader::OnField(void* chars, std::size_t length, void* self) {
-  auto& reader = *static_cast<CsvRowReader*>(self);
+void CsvReader::OnField(void* chars, std::size_t length, void* self) {
+  auto& reader = *static_cast<CsvReader*>(self);
   std::string_view field(static_cast<const char*>(chars), length);
   // A field ends on the line being fed; the row started as many lines
   // before as its first field holds line ends.
-  if (reader.fieldsInRow_ == 0) reader.row_.line = reader.line_ - LineEndsIn(field);
-  if (reader.fieldsInRow_ < reader.row_.fields.size()) {
-    reader.row_.fields[reader.fieldsInRow_].assign(field);
-  } else {
-    reader.row_.fields.emplace_back(field);
-  }
-  ++reader.fieldsInRow_;
+  if (reader.fieldsInRow_ == 0) reader.rowLine_ = reader.line_ - LineEndsIn(field);
+  reader.handler_.Field(reader.fieldsInRow_++, field, reader.rowLine_);
 }
 
-void CsvRowReader::OnRowEnd(int, void* self) {
-  auto& reader = *static_cast<CsvRowReader*>(self);
-  // The fields' strings stay for the next row, so that their room is
-  // used again.
-  std::vector<std::string> spare(reader.row_.fields.begin() + static_cast<std::ptrdiff_t>(reader.fieldsInRow_),
-                                 reader.row_.fields.end());
-  reader.row_.fields.resize(reader.fieldsInRow_);
-  reader.onRow_(reader.row_);
-  for (std::string& field : spare) reader.row_.fields.push_back(std::move(field));
+void CsvReader::OnRowEnd(int, void* self) {
+  auto& reader = *static_cast<CsvReader*>(self);
+  reader.handler_.RowEnd(reader.fieldsInRow_, reader.rowLine_);
   reader.fieldsInRow_ = 0;
 }
 
-void CsvRowReader::Fail() {
+void CsvRowReader::Field(std::size_t index, std::string_view bytes, int line) {
+  row_.line = line;
+  // The fields' strings stay for the next row, so that their room is
+  // used again.
+  if (index < row_.fields.size()) {
+    row_.fields[index].assign(bytes);
+  } else {
+    row_.fields.emplace_back(bytes);
+  }
+}
+
+void CsvRowReader::RowEnd(std::size_t fields, int line) {
+  row_.line = line;
+  std::vector<std::string> spare(row_.fields.begin() + static_cast<std::ptrdiff_t>(fields), row_.fields.end());
+  row_.fields.resize(fields);
+  onRow_(row_);
+  for (std::string& field : spare) row_.fields.push_back(std::move(field));
+}
+
+void CsvReader::Fail() {
   int code = csv_error(&parser_);
   error_ = "line " + std::to_string(line_) + ": " +
            (code == CSV_EPARSE ? std::string("a quote out of place or a quoted field without its closing quote")
                                : std::string(csv_strerror(code)));
 }
 
-bool CsvRowReader::FeedLinePart(std::string_view part) {
+bool CsvReader::FeedLinePart(std::string_view part) {
   if (csv_parse(&parser_, part.data(), part.size(), OnField, OnRowEnd, this) != part.size()) {
     Fail();
     return false;
@@ -88,7 +96,7 @@ bool CsvRowReader::FeedLinePart(std::string_view part) {
   return true;
 }
 
-bool CsvRowReader::FeedLines(std::string_view bytes) {
+bool CsvReader::FeedLines(std::string_view bytes) {
   // Fed a line at a time, so that each field knows its line.
   while (!bytes.empty()) {
     std::size_t end = LineEndIn(bytes);
@@ -105,7 +113,7 @@ bool CsvRowReader::FeedLines(std::string_view bytes) {
   return true;
 }
 
-bool CsvRowReader::Start(std::string_view& bytes, bool atEnd) {
+bool CsvReader::Start(std::string_view& bytes, bool atEnd) {
   std::size_t wanted = kByteOrderMark.size() - start_.size();
   start_.append(bytes.substr(0, wanted));
   bytes.remove_prefix(std::min(wanted, bytes.size()));
@@ -117,13 +125,13 @@ bool CsvRowReader::Start(std::string_view& bytes, bool atEnd) {
   return FeedLines(start);
 }
 
-bool CsvRowReader::Feed(std::string_view bytes) {
+bool CsvReader::Feed(std::string_view bytes) {
   if (error_) return false;
   if (!started_ && !Start(bytes, false)) return false;
   return FeedLines(bytes);
 }
 
-bool CsvRowReader::Finish() {
+bool CsvReader::Finish() {
   if (error_) return false;
   std::string_view none;
   if (!started_ && !Start(none, true)) return false;

@@ -20,15 +20,23 @@ struct CsvRow {
   std::vector<std::string> fields;
 };
 
-// Takes each row as it is read; the row is valid during the call only.
-using CsvRowHandler = std::function<void(const CsvRow&)>;
-
-class CsvRowReader {
+// Takes the fields as they are read, without holding a row.
+class CsvFieldHandler {
  public:
-  explicit CsvRowReader(CsvRowHandler onRow);
-  ~CsvRowReader();
-  CsvRowReader(const CsvRowReader&) = delete;
-  CsvRowReader& operator=(const CsvRowReader&) = delete;
+  virtual ~CsvFieldHandler() = default;
+  // Field `index` (from 0) of the row that starts on `line`; the bytes are
+  // valid during the call only.
+  virtual void Field(std::size_t index, std::string_view bytes, int line) = 0;
+  // The end of a row of `fields` fields.
+  virtual void RowEnd(std::size_t fields, int line) = 0;
+};
+
+class CsvReader {
+ public:
+  explicit CsvReader(CsvFieldHandler& handler);
+  ~CsvReader();
+  CsvReader(const CsvReader&) = delete;
+  CsvReader& operator=(const CsvReader&) = delete;
 
   // The next bytes of the text; false once the text is found to be no
   // valid CSV (Error() says where and why), and then for every call after.
@@ -45,7 +53,7 @@ class CsvRowReader {
   bool FeedLinePart(std::string_view part);
   void Fail();
 
-  CsvRowHandler onRow_;
+  CsvFieldHandler& handler_;
   csv_parser parser_{};
   bool initialized_ = false;
   bool started_ = false;
@@ -53,9 +61,29 @@ class CsvRowReader {
   bool endedWithLineEnd_ = false;
   std::string start_;  // the first bytes, until the byte-order mark is ruled in or out
   int line_ = 1;       // the line being fed
-  CsvRow row_{0, {}};
+  int rowLine_ = 0;    // the line the row being read starts on
   std::size_t fieldsInRow_ = 0;
   std::optional<std::string> error_;
+};
+
+// Takes each row as it is read; the row is valid during the call only.
+using CsvRowHandler = std::function<void(const CsvRow&)>;
+
+// The rows, each held whole while its handler runs.
+class CsvRowReader : private CsvFieldHandler {
+ public:
+  explicit CsvRowReader(CsvRowHandler onRow) : onRow_(std::move(onRow)), reader_(*this) {}
+  bool Feed(std::string_view bytes) { return reader_.Feed(bytes); }
+  bool Finish() { return reader_.Finish(); }
+  const std::optional<std::string>& Error() const { return reader_.Error(); }
+
+ private:
+  void Field(std::size_t index, std::string_view bytes, int line) override;
+  void RowEnd(std::size_t fields, int line) override;
+
+  CsvRowHandler onRow_;
+  CsvReader reader_;
+  CsvRow row_{0, {}};
 };
 
 struct CsvRows {
