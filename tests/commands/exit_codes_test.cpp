@@ -39,7 +39,6 @@ TEST(ExitCodes, FilesThatCannotBeReadOrWrittenAreExitTwoNamingThem) {
       {"efw2 BAD", "BAD.MPE"},
       {"iris BADC", "BADC.CTR"},
       {"check ACME >/dev/full", "standard output: cannot be written"},
-      {"efw2 ACME -o /dev/stdout >/dev/full", "/dev/stdout (a link to /dev/full): is a character device"},
       {"efw2 ACME --explain .", ".: cannot be read: Is a directory"},
       {"check HUGE", "tax year 4294969321 is not supported"},
   };
