@@ -55,9 +55,8 @@ bool AppendAmount(std::string& row, const std::uint8_t* field) {
   std::size_t length =
       data::WriteAmountText(data::Real6::FromBytes(bytes).ToDouble(), static_cast<int>(kAmountDecimals), 0, text);
   row.append(text, length);
-  const char* point = static_cast<const char*>(std::memchr(text, '.', length));
-  std::size_t whole = point ? static_cast<std::size_t>(point - text) : length;
-  return whole <= kAmountWholePositions;
+  // The text always ends in the point and its two decimals.
+  return length - 1 - kAmountDecimals <= kAmountWholePositions;
 }
 
 bool PlainAscii(std::string_view text) {

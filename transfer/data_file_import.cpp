@@ -97,7 +97,10 @@ ImportOutcome ImportIntoDataFile(const ImportRequest& request, int inputFd, cons
   std::unique_ptr<files::OutputFile> backup;
   if (stored.fd >= 0) backup = std::make_unique<files::OutputFile>(BackupName(request.dataFile), steps);
   std::optional<RepeatIndex> repeats;
-  if (append && !request.allowRepeats && stored.size > 0) repeats.emplace(recordSize);
+  if (append && !request.allowRepeats && stored.size > 0) {
+    repeats.emplace(recordSize);
+    repeats->Reserve(static_cast<std::size_t>(stored.size / recordSize));
+  }
 
   // The stored records: into the backup, and when appending into the new
   // file and the index of repeats.

@@ -13,9 +13,10 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view Trimmed(std::string_view value) {
-  std::size_t first = value.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return value.substr(first, value.find_last_not_of(' ') - first + 1);
+  std::size_t first = 0, end = value.size();
+  while (first < end && value[first] == ' ') ++first;
+  while (end > first && value[end - 1] == ' ') --end;
+  return value.substr(first, end - first);
 }
 
 std::optional<std::string> CharactersRefused(ColumnKind kind, std::string_view bytes) {
@@ -69,50 +70,46 @@ std::optional<std::string> StoreMark(const Column& column, std::string_view valu
 
 // The texts the amount keys of a field of ten cells with two decimals
 // produce: an optional minus sign, at most seven positions before the
-// point (the sign included), at most two decimals.
-std::optional<std::string> AmountRefused(std::string_view text) {
-  const char* kNotAnAmount = "is not an amount (digits with a point and at most two decimals)";
-  std::size_t point = text.find('.');
-  std::string_view whole = text.substr(0, point);
-  std::string_view decimals = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-  std::string_view digits = whole.starts_with('-') ? whole.substr(1) : whole;
-  bool digitsOnly = std::all_of(digits.begin(), digits.end(), IsDigit) &&
-                    std::all_of(decimals.begin(), decimals.end(), IsDigit);
-  if (!digitsOnly || digits.size() + decimals.size() == 0 || decimals.size() > kAmountDecimals) {
-    return kNotAnAmount;
-  }
-  if (whole.size() > kAmountWholePositions) return "does not fit the field (at most 9999999.99)";
-  return std::nullopt;
-}
-
-// The amount of a text AmountRefused takes: the value the entry screen's
-// parse gives, the nearest double to the decimal text, which is the whole
-// cents divided by 100 (both exact, so the quotient is the nearest).
-data::Real6 AmountOf(std::string_view text) {
-  bool negative = text.starts_with('-');
-  if (negative) text.remove_prefix(1);
-  std::int64_t cents = 0;
-  int decimals = -1;
-  for (char c : text) {
-    if (c == '.') {
-      decimals = 0;
-      continue;
-    }
-    cents = cents * 10 + (c - '0');
-    if (decimals >= 0) ++decimals;
-  }
-  for (int d = std::max(decimals, 0); d < static_cast<int>(kAmountDecimals); ++d) cents *= 10;
-  if (cents == 0) return data::Real6();
-  double value = static_cast<double>(cents) / 100.0;
-  return data::Real6::FromDouble(negative ? -value : value);
-}
-
+// point (the sign included), at most two decimals; blanks around them.
+// Read in one pass into whole cents. The amount stored is the value the
+// entry screen's parse gives, the nearest double to the decimal text,
+// which is the cents divided by 100 (both exact, so the quotient is the
+// nearest).
 std::optional<std::string> StoreAmount(const Column& column, std::string_view value, std::uint8_t* record) {
-  std::string_view text = Trimmed(value);
+  std::size_t at = 0, end = value.size();
+  while (at < end && value[at] == ' ') ++at;
+  while (end > at && value[end - 1] == ' ') --end;
   data::Real6 amount;
-  if (!text.empty()) {
-    if (std::optional<std::string> refused = AmountRefused(text)) return refused;
-    amount = AmountOf(text);
+  if (at < end) {
+    bool negative = value[at] == '-';
+    if (negative) ++at;
+    std::int64_t cents = 0;
+    std::size_t wholeDigits = 0;
+    int decimals = -1;  // none: no point
+    for (; at < end; ++at) {
+      char c = value[at];
+      if (c == '.' && decimals < 0) {
+        decimals = 0;
+      } else if (!IsDigit(c) || decimals == static_cast<int>(kAmountDecimals)) {
+        return "is not an amount (digits with a point and at most two decimals)";
+      } else {
+        if (decimals >= 0) {
+          ++decimals;
+        } else {
+          ++wholeDigits;
+        }
+        // Past the field's positions the amount is refused below: no need
+        // to carry on counting (nor to overflow).
+        if (wholeDigits <= kAmountWholePositions) cents = cents * 10 + (c - '0');
+      }
+    }
+    if (wholeDigits == 0 && decimals <= 0) return "is not an amount (digits with a point and at most two decimals)";
+    if (wholeDigits + (negative ? 1 : 0) > kAmountWholePositions) return "does not fit the field (at most 9999999.99)";
+    for (int d = std::max(decimals, 0); d < static_cast<int>(kAmountDecimals); ++d) cents *= 10;
+    if (cents != 0) {
+      double magnitude = static_cast<double>(cents) / 100.0;
+      amount = data::Real6::FromDouble(negative ? -magnitude : magnitude);
+    }
   }
   std::memcpy(record + column.offset, amount.Bytes().data(), amount.Bytes().size());
   return std::nullopt;

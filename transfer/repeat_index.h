@@ -16,6 +16,8 @@ class RepeatIndex {
  public:
   explicit RepeatIndex(std::size_t recordSize) : recordSize_(recordSize) {}
 
+  // Room for `count` stored records, so that the index takes no more.
+  void Reserve(std::size_t count) { entries_.reserve(count); }
   // Adds the stored record at place `index` (from 0), in file order.
   void Add(std::span<const std::uint8_t> record, std::uint32_t index);
   // Ready for Find once every stored record is added.
