@@ -26,6 +26,7 @@ TEST(ExitCodes, FilesThatCannotBeReadOrWrittenAreExitTwoNamingThem) {
                                 {testing_support::SampleContractor()});
   std::filesystem::create_directory("BAD.MPE");
   std::filesystem::create_directory("BADC.CTR");
+  std::filesystem::copy_file("ACME.MPR", "HUGE.MPR");
   for (const char* name : {"BAD", "BADC"}) {
     std::filesystem::copy_file("ACME.MPR", std::string(name) + ".MPR");
     std::filesystem::copy_file("ACME.toml", std::string(name) + ".toml");
