@@ -1,5 +1,6 @@
 // yearend efw2 NAME [-o FILE]: the SSA's EFW2 file of the W-2s, after the
-// check; yearend efw2 NAME --explain [FILE] reads one back, field by field.
+// check; yearend efw2 NAME --state XX: a state's; yearend efw2 NAME
+// --explain [FILE] reads one back, field by field.
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -9,9 +10,11 @@
 #include "commands/check_first.h"
 #include "commands/command_list.h"
 #include "commands/command_output.h"
+#include "commands/efw2_state.h"
 #include "efile/efw2_explain.h"
 #include "efile/efw2_reader.h"
 #include "efile/efw2_writer.h"
+#include "efile/state_w2.h"
 #include "files/read_only_file.h"
 
 namespace commands {
@@ -21,6 +24,7 @@ namespace {
 struct Efw2Options {
   std::string name;
   std::string output;
+  std::string state;
   bool explain = false;
   std::string explained;
 };
@@ -57,7 +61,9 @@ int WriteEfw2File(const Efw2Options& options) {
 }
 
 int ExplainEfw2File(const Efw2Options& options) {
-  std::string file_name = options.explained.empty() ? options.name + ".efw2" : options.explained;
+  std::string file_name = !options.explained.empty() ? options.explained
+                          : options.state.empty()    ? options.name + ".efw2"
+                                                     : StateEfw2FileName(options.name, options.state);
   files::FileContents file = files::ReadWholeFileReadOnly(file_name);
   if (!file.found) throw CommandFailure(file_name + ": cannot be read: " + std::strerror(ENOENT));
   if (file.error != 0) throw CommandFailure(file_name + ": cannot be read: " + std::strerror(file.error));
@@ -76,15 +82,22 @@ void AddEfw2Command(CLI::App& app, CommandAction& action) {
   auto* command = app.add_subcommand("efw2", "Write the SSA's EFW2 file of the W-2s, or explain one");
   auto options = std::make_shared<Efw2Options>();
   command->add_option("NAME", options->name, "The file set name")->required();
-  auto* output = command->add_option("-o,--output", options->output, "The file to write (default NAME.efw2)");
+  auto* output = command->add_option("-o,--output", options->output,
+                                     "The file to write (default NAME.efw2, with --state NAME-XX.efw2)");
+  command->add_option("--state", options->state,
+                      "A state's W-2 file of the employees whose StateName is XX (" +
+                          std::string(efile::StateW2List()) + ")");
   auto* explain = command->add_flag("--explain", options->explain,
                                     "Read an EFW2 file back and print each record's fields");
-  command->add_option("FILE", options->explained, "With --explain: the file to read (default NAME.efw2)")
+  command->add_option("FILE", options->explained,
+                      "With --explain: the file to read (default NAME.efw2, with --state NAME-XX.efw2)")
       ->needs(explain);
   output->excludes(explain);
   command->callback([&action, options] {
     action = [options] {
-      return options->explain ? ExplainEfw2File(*options) : WriteEfw2File(*options);
+      if (options->explain) return ExplainEfw2File(*options);
+      return options->state.empty() ? WriteEfw2File(*options)
+                                    : WriteStateEfw2File(options->name, options->state, options->output);
     };
   });
 }
