@@ -1,11 +1,10 @@
 #include "print/background_writer.h"
 
 #include "print/quiet_thread.h"
-#include "print/whole_pages.h"
 
 namespace print {
 
-BackgroundWriter::BackgroundWriter(platform::Printer& printer) : printer_(printer) {
+BackgroundWriter::BackgroundWriter(platform::Printer& printer) : printer_(printer), spool_(printer) {
   thread_ = StartQuietThread("yearend write", [this] { WriteEach(); });
 }
 
@@ -20,7 +19,11 @@ BackgroundWriter::~BackgroundWriter() {
 
 void BackgroundWriter::Wait() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return queued_ == 0; });
+  if (!failure_) {
+    flushing_ = true;
+    changed_.notify_all();
+  }
+  changed_.wait(lock, [&] { return (queued_ == 0 && !flushing_) || failure_; });
   if (failure_) throw *failure_;
 }
 
@@ -39,25 +42,51 @@ void BackgroundWriter::Start(BatchParts& parts) {
 void BackgroundWriter::WriteEach() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [&] { return queued_ > 0 || stopping_; });
-    if (stopping_) return;
-    const BatchParts& parts = ring_[oldest_];
-    lock.unlock();
-    std::optional<platform::RunEnd> failure;
-    try {
-      WriteWholePages(printer_, parts);
-    } catch (const platform::RunEnd& end) {
-      failure = end;
+    changed_.wait(lock, [&] { return queued_ > 0 || flushing_ || stopping_; });
+    if (stopping_) {
+      const bool failed = failure_.has_value();
+      lock.unlock();
+      if (!failed) WriteHeldBack();
+      return;
     }
-    lock.lock();
+    std::optional<platform::RunEnd> failure;
+    if (queued_ > 0) {
+      const BatchParts& parts = ring_[oldest_];
+      lock.unlock();
+      try {
+        spool_.Write(parts);
+      } catch (const platform::RunEnd& end) {
+        failure = end;
+      }
+      lock.lock();
+      if (!failure) {
+        oldest_ = (oldest_ + 1) % kRing;
+        --queued_;
+      }
+    } else {
+      lock.unlock();
+      try {
+        spool_.Flush();
+      } catch (const platform::RunEnd& end) {
+        failure = end;
+      }
+      lock.lock();
+      flushing_ = false;
+    }
     if (failure) {
       failure_ = failure;
       queued_ = 0;  // nothing after a failed write is written
-    } else {
-      oldest_ = (oldest_ + 1) % kRing;
-      --queued_;
+      flushing_ = false;
     }
     changed_.notify_all();
+  }
+}
+
+void BackgroundWriter::WriteHeldBack() {
+  try {
+    spool_.Flush();
+  } catch (const platform::RunEnd&) {
+    // The spool is cut back to its last whole page; nobody waits for this.
   }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Writes batches of pages to a spool file on a thread of its own while the
 // next batches are composed. The batches reach the spool in order, one at
-// a time; one more waits while a batch is written, so that the writes
-// follow each other without a pause. A failed write is never retried, no
-// batch after it is written, and its failure ends the run on the composing
+// a time, each write ending on an aligned offset (see AlignedSpoolWriter);
+// one more batch waits while a batch is written, so that the writes follow
+// each other without a pause. A failed write is never retried, no batch
+// after it is written, and its failure ends the run on the composing
 // thread at the next batch or at the end. The thread takes no signals:
 // they go to the composing thread, as without it.
 
@@ -16,6 +17,7 @@
 
 #include "platform/printer.h"
 #include "platform/run_end.h"
+#include "print/aligned_spool_writer.h"
 #include "print/page_text.h"
 
 namespace print {
@@ -29,14 +31,15 @@ class BackgroundWriter {
  public:
   // Throws std::system_error when no thread can be started.
   explicit BackgroundWriter(platform::Printer& printer);
-  // Waits for the write in flight, whatever its outcome; a batch still
-  // waiting is not written.
+  // Waits for the write in flight, whatever its outcome, and writes the
+  // rest of its batch unless a write failed; a batch still waiting is not
+  // written.
   ~BackgroundWriter();
   BackgroundWriter(const BackgroundWriter&) = delete;
   BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
-  // Waits until every batch is written; ends the run with the failure of
-  // a write if one failed (again at every later call).
+  // Waits until every batch is written whole; ends the run with the
+  // failure of a write if one failed (again at every later call).
   void Wait();
   // Waits while a batch is written and another waits, then queues
   // `parts`, or ends the run with the failure of an earlier write. They
@@ -50,13 +53,17 @@ class BackgroundWriter {
   static constexpr std::size_t kMostQueued = kRing - 1;
 
   void WriteEach();
+  // Writes what the spool holds back, when no one waits for the outcome.
+  void WriteHeldBack();
 
   platform::Printer& printer_;
+  AlignedSpoolWriter spool_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::array<BatchParts, kRing> ring_;
   std::size_t oldest_ = 0;  // the batch being written, or next to be
   std::size_t queued_ = 0;  // batches not yet written whole
+  bool flushing_ = false;  // asked to write what the spool holds back
   bool stopping_ = false;
   std::optional<platform::RunEnd> failure_;
   std::thread thread_;

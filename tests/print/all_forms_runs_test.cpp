@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "platform/run_end.h"
+#include "print/aligned_spool_writer.h"
 #include "print/form_texts.h"
 #include "print/form_1099.h"
 #include "print/print_runs.h"
@@ -362,20 +363,39 @@ TEST_F(AllForms, RunEndsWhenTheSpoolDiskIsFull) {
 // A spool that stops taking bytes part way through a run, by a file-size
 // limit in a child process: the run fails, and the spool keeps what it
 // had before the run and the whole forms of the run, nothing of the form
-// that failed, so the next run starts at the top of a form.
+// that failed, so the next run starts at the top of a form. At a limit on
+// an aligned offset, the write up to it takes every byte it was given,
+// the start of a form among them, and the write after it fails at once.
+// Whether `lines` lines are whole pages of a run: forms of `formLines`
+// lines, and a summary page of `summaryLines` after every
+// `formsPerSummary` forms (none when 0).
+bool WholePagesOfRun(std::size_t lines, std::size_t formLines, std::size_t summaryLines, std::size_t formsPerSummary) {
+  for (std::size_t at = 0, forms = 0; at < lines;) {
+    at += formLines;
+    ++forms;
+    if (formsPerSummary != 0 && forms % formsPerSummary == 0 && at != lines) at += summaryLines;
+    if (at == lines) return true;
+  }
+  return lines == 0;
+}
+
 TEST_F(AllForms, AFailedSpoolWriteLeavesOnlyWholeForms) {
-  WriteEmployeeFile(NumberedEmployees(40));
-  WriteContractorFile(std::vector<data::ContractorRecord>(40, print_testing::TypicalContractor()));
+  WriteEmployeeFile(NumberedEmployees(200));
+  WriteContractorFile(std::vector<data::ContractorRecord>(200, print_testing::TypicalContractor()));
   struct Case {
     void (*run)(data::Program&);
     std::size_t formLines;
+    std::size_t summaryLines;
+    std::size_t formsPerSummary;
   };
   const std::string earlier = "EARLIER OUTPUT\r\n";
-  for (Case c : {Case{print::PrintAllW2Forms, kW2FormLines}, Case{print::PrintAll1099Forms, k1099FormLines}}) {
+  for (Case c : {Case{print::PrintAllW2Forms, kW2FormLines, kW2SummaryLines, 42},
+                 Case{print::PrintAll1099Forms, k1099FormLines, k1099SummaryLines, 0}}) {
     dir.WriteFile("LPT1", "");
     ASSERT_EQ(Run([&] { c.run(program); }).exitCode, 0);
     const std::string complete = Printed();
-    for (std::size_t limit : {earlier.size() + 3, earlier.size() + complete.size() / 3}) {
+    const auto aligned = static_cast<std::size_t>(print::kSpoolAlignment);
+    for (std::size_t limit : {earlier.size() + 3, earlier.size() + complete.size() / 3, aligned, aligned + 1}) {
       dir.WriteFile("LPT1", earlier);
       pid_t child = fork();
       ASSERT_GE(child, 0);
@@ -394,7 +414,8 @@ TEST_F(AllForms, AFailedSpoolWriteLeavesOnlyWholeForms) {
       ASSERT_EQ(spooled.substr(0, earlier.size()), earlier) << limit;
       std::string printed = spooled.substr(earlier.size());
       EXPECT_EQ(printed, complete.substr(0, printed.size())) << limit;
-      EXPECT_EQ(PrintedLinesOf(printed).size() % c.formLines, 0u) << limit;
+      EXPECT_TRUE(WholePagesOfRun(PrintedLinesOf(printed).size(), c.formLines, c.summaryLines, c.formsPerSummary))
+          << limit;
       EXPECT_GT(printed.size() + 1100, limit - earlier.size()) << "every whole form stays: " << limit;
     }
   }
