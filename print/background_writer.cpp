@@ -4,7 +4,7 @@
 
 namespace print {
 
-BackgroundWriter::BackgroundWriter(platform::Printer& printer) : printer_(printer), spool_(printer) {
+BackgroundWriter::BackgroundWriter(platform::Printer& printer) : spool_(printer) {
   thread_ = StartQuietThread("yearend write", [this] { WriteEach(); });
 }
 

@@ -56,7 +56,6 @@ class BackgroundWriter {
   // Writes what the spool holds back, when no one waits for the outcome.
   void WriteHeldBack();
 
-  platform::Printer& printer_;
   AlignedSpoolWriter spool_;
   std::mutex mutex_;
   std::condition_variable changed_;
