@@ -148,8 +148,8 @@ void PrintAll1099Forms(data::Program& program) {
       PadContractorForPrinting(contractor);
       totals.Add(AmountsOf(contractor));
     };
-    auto compose = [&plate](std::size_t, data::ContractorRecord& contractor, const NoNotes&, PageText& part) {
-      PadContractorForPrinting(contractor);
+    // The tally has padded the contractor.
+    auto compose = [&plate](std::size_t, const data::ContractorRecord& contractor, const NoNotes&, PageText& part) {
       plate.Compose(contractor, AmountsOf(contractor), part.text);
       part.EndPage();
     };

@@ -14,7 +14,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -29,24 +28,24 @@
 namespace print {
 
 // `formBytes`: about the bytes of a form, which tells how many records
-// fill a batch. For each record of a batch, read into `record` in turn
-// (which is the last record read when the run ends),
-// `tally(index, record, notes)` is called with its index in the batch and
-// the batch's notes, cleared before its first record. Once the batch is
-// tallied, `compose(index, copy, notes, part)` composes the pages of each
-// of its records from a copy onto a part, marking the end of each page. It
-// is called from several threads at once, each with records of its own, and
-// while the next batch is tallied: it may read the notes of its batch.
+// fill a batch. For each record of a batch, in the batch's memory where it
+// was read, `tally(index, record, notes)` is called with its index in the
+// batch and the batch's notes, cleared before its first record; it may
+// change the record for the composing. Once the batch is tallied,
+// `compose(index, record, notes, part)` composes the pages of each of its
+// records as the tally left it onto a part, marking the end of each page.
+// It is called from several threads at once, each with records of its own,
+// and while the next batch is tallied: it may read the notes of its batch.
+// `record` is the last record read when the run ends. The records are
+// read from their batch's memory, not copied one by one: a record copied
+// just before its amounts are read made each amount wait for the copy.
 template <typename Record, typename Notes, typename Tally, typename Compose>
 class RecordBatches {
  public:
   RecordBatches(files::RecordFile& file, Record& record, PrinterBatch& batch, std::size_t formBytes, Tally tally,
                 Compose compose)
       : file_(file), record_(record), batch_(batch), formBytes_(formBytes), tally_(tally), compose_(compose) {
-    for (Slot& slot : slots_) {
-      slot.block = std::make_unique_for_overwrite<std::uint8_t[]>(RecordsInBatch(PrinterBatch::kBatchBytes) *
-                                                                 sizeof(Record));
-    }
+    for (Slot& slot : slots_) slot.records = std::make_unique<Record[]>(RecordsInBatch(PrinterBatch::kBatchBytes));
     try {
       for (std::size_t i = 0; i < HelpersWanted(); ++i) helpers_.push_back(std::make_unique<HelperThread>());
     } catch (const std::system_error&) {
@@ -66,7 +65,7 @@ class RecordBatches {
       Slot& slot = slots_[next_];
       next_ = 1 - next_;
       const auto wanted = std::min<std::int64_t>(left, static_cast<std::int64_t>(RecordsInBatch(batch_.FullBytes())));
-      slot.count = static_cast<std::size_t>(file_.ReadWholeRecords(slot.block.get(), wanted));
+      slot.count = static_cast<std::size_t>(file_.ReadWholeRecords(slot.records.get(), wanted));
       left -= static_cast<std::int64_t>(slot.count);
       TallyEach(slot);
       Slot* composed = WaitForComposing();
@@ -86,7 +85,7 @@ class RecordBatches {
   // A batch in one of the stages: the records read, the notes of their
   // tally and the parts composed.
   struct Slot {
-    std::unique_ptr<std::uint8_t[]> block;
+    std::unique_ptr<Record[]> records;
     std::size_t count = 0;
     Notes notes;
     BatchParts parts;
@@ -96,10 +95,8 @@ class RecordBatches {
 
   void TallyEach(Slot& slot) {
     slot.notes.Clear();
-    for (std::size_t i = 0; i < slot.count; ++i) {
-      std::memcpy(&record_, slot.block.get() + i * sizeof(Record), sizeof(Record));
-      tally_(i, record_, slot.notes);
-    }
+    for (std::size_t i = 0; i < slot.count; ++i) tally_(i, slot.records[i], slot.notes);
+    if (slot.count > 0) record_ = slot.records[slot.count - 1];
   }
 
   // Composes onto a part of its own thread's, not onto `part` itself: the
@@ -108,11 +105,7 @@ class RecordBatches {
   // addition.
   void ComposeRange(const Slot& slot, std::size_t from, std::size_t to, PageText& part) const {
     PageText composed = std::move(part);
-    Record copy;
-    for (std::size_t i = from; i < to; ++i) {
-      std::memcpy(&copy, slot.block.get() + i * sizeof(Record), sizeof(Record));
-      compose_(i, copy, slot.notes, composed);
-    }
+    for (std::size_t i = from; i < to; ++i) compose_(i, std::as_const(slot.records[i]), slot.notes, composed);
     part = std::move(composed);
   }
 
@@ -160,7 +153,7 @@ class RecordBatches {
     file_.Read(&record_);
     Slot& slot = slots_[next_];
     next_ = 1 - next_;
-    std::memcpy(slot.block.get(), &record_, sizeof(Record));
+    slot.records[0] = record_;
     slot.count = 1;
     TallyEach(slot);
     StartComposing(slot);
