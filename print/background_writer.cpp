@@ -4,7 +4,7 @@
 
 namespace print {
 
-BackgroundWriter::BackgroundWriter(platform::Printer& printer) : spool_(printer) {
+BackgroundWriter::BackgroundWriter(platform::Printer& printer, bool spin) : spool_(printer), changed_(spin) {
   thread_ = StartQuietThread("yearend write", [this] { WriteEach(); });
 }
 
@@ -13,7 +13,7 @@ BackgroundWriter::~BackgroundWriter() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  changed_.notify_all();
+  changed_.NotifyAll();
   thread_.join();
 }
 
@@ -21,28 +21,28 @@ void BackgroundWriter::Wait() {
   std::unique_lock lock(mutex_);
   if (!failure_) {
     flushing_ = true;
-    changed_.notify_all();
+    changed_.NotifyAll();
   }
-  changed_.wait(lock, [&] { return (queued_ == 0 && !flushing_) || failure_; });
+  changed_.Wait(lock, [&] { return (queued_ == 0 && !flushing_) || failure_; });
   if (failure_) throw *failure_;
 }
 
 void BackgroundWriter::Start(BatchParts& parts) {
   {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return queued_ < kMostQueued || failure_; });
+    changed_.Wait(lock, [&] { return queued_ < kMostQueued || failure_; });
     if (failure_) throw *failure_;
     parts.swap(ring_[(oldest_ + queued_) % kRing]);
     ++queued_;
   }
-  changed_.notify_all();
+  changed_.NotifyAll();
   for (PageText& part : parts) part.Clear();
 }
 
 void BackgroundWriter::WriteEach() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [&] { return queued_ > 0 || flushing_ || stopping_; });
+    changed_.Wait(lock, [&] { return queued_ > 0 || flushing_ || stopping_; });
     if (stopping_) {
       const bool failed = failure_.has_value();
       lock.unlock();
@@ -78,7 +78,7 @@ void BackgroundWriter::WriteEach() {
       queued_ = 0;  // nothing after a failed write is written
       flushing_ = false;
     }
-    changed_.notify_all();
+    changed_.NotifyAll();
   }
 }
 

@@ -9,7 +9,6 @@
 // they go to the composing thread, as without it.
 
 #include <array>
-#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <optional>
@@ -18,6 +17,7 @@
 #include "platform/printer.h"
 #include "platform/run_end.h"
 #include "print/aligned_spool_writer.h"
+#include "print/handoff_condition.h"
 #include "print/page_text.h"
 
 namespace print {
@@ -29,8 +29,9 @@ using BatchParts = std::array<PageText, kBatchParts>;
 
 class BackgroundWriter {
  public:
-  // Throws std::system_error when no thread can be started.
-  explicit BackgroundWriter(platform::Printer& printer);
+  // Throws std::system_error when no thread can be started. `spin`: see
+  // HandoffCondition.
+  BackgroundWriter(platform::Printer& printer, bool spin);
   // Waits for the write in flight, whatever its outcome, and writes the
   // rest of its batch unless a write failed; a batch still waiting is not
   // written.
@@ -58,7 +59,7 @@ class BackgroundWriter {
 
   AlignedSpoolWriter spool_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  HandoffCondition changed_;
   std::array<BatchParts, kRing> ring_;
   std::size_t oldest_ = 0;  // the batch being written, or next to be
   std::size_t queued_ = 0;  // batches not yet written whole

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "print/background_writer.h"
 #include "print/quiet_thread.h"
 
 namespace print {
@@ -15,15 +16,19 @@ std::size_t ProcessorsToRunOn() {
   return std::thread::hardware_concurrency();
 }
 
-HelperThread::HelperThread() { thread_ = StartQuietThread("yearend compose", [this] { RunEach(); }); }
+bool RunThreadsMaySpin() { return ProcessorsToRunOn() > kBatchParts + 2; }
+
+HelperThread::HelperThread(bool spin) : changed_(spin) {
+  thread_ = StartQuietThread("yearend compose", [this] { RunEach(); });
+}
 
 HelperThread::~HelperThread() {
   {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return !busy_; });
+    changed_.Wait(lock, [&] { return !busy_; });
     stopping_ = true;
   }
-  changed_.notify_all();
+  changed_.NotifyAll();
   thread_.join();
 }
 
@@ -33,12 +38,12 @@ void HelperThread::Start(std::function<void()> task) {
     task_ = std::move(task);
     busy_ = true;
   }
-  changed_.notify_all();
+  changed_.NotifyAll();
 }
 
 void HelperThread::Wait() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return !busy_; });
+  changed_.Wait(lock, [&] { return !busy_; });
   std::exception_ptr failure = std::exchange(failure_, nullptr);
   if (failure) std::rethrow_exception(failure);
 }
@@ -46,7 +51,7 @@ void HelperThread::Wait() {
 void HelperThread::RunEach() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [&] { return busy_ || stopping_; });
+    changed_.Wait(lock, [&] { return busy_ || stopping_; });
     if (!busy_) return;
     lock.unlock();
     std::exception_ptr failure;
@@ -58,7 +63,7 @@ void HelperThread::RunEach() {
     lock.lock();
     failure_ = failure;
     busy_ = false;
-    changed_.notify_all();
+    changed_.NotifyAll();
   }
 }
 

@@ -3,12 +3,13 @@
 // the run's thread does other work: half the forms of a batch composed
 // while the run's thread composes the other half. It takes no signals.
 
-#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include "print/handoff_condition.h"
 
 namespace print {
 
@@ -17,10 +18,16 @@ namespace print {
 // when that cannot be told, and 0 when neither can.
 std::size_t ProcessorsToRunOn();
 
+// Whether the threads of a run may spin while they wait for each other
+// (see HandoffCondition): when the process may run on more processors
+// than a run has threads (its own, the writer's and a helper a part).
+bool RunThreadsMaySpin();
+
 class HelperThread {
  public:
-  // Throws std::system_error when no thread can be started.
-  HelperThread();
+  // Throws std::system_error when no thread can be started. `spin`: see
+  // HandoffCondition.
+  explicit HelperThread(bool spin);
   // Waits for the task in flight.
   ~HelperThread();
   HelperThread(const HelperThread&) = delete;
@@ -35,7 +42,7 @@ class HelperThread {
   void RunEach();
 
   std::mutex mutex_;
-  std::condition_variable changed_;
+  HandoffCondition changed_;
   std::function<void()> task_;
   bool busy_ = false;
   bool stopping_ = false;

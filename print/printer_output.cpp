@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <system_error>
 
+#include "print/helper_thread.h"
+
 namespace print {
 
 PrinterBatch::PrinterBatch(platform::Printer& printer) : printer_(printer) {
   Pending().reserve(batchBytes_ + kPageBytes);
   if (!printer_.IsSpool()) return;
   try {
-    writer_ = std::make_unique<BackgroundWriter>(printer_);
+    writer_ = std::make_unique<BackgroundWriter>(printer_, RunThreadsMaySpin());
   } catch (const std::system_error&) {
     // No thread to be had: the batches go from this one, one after the other.
   }

@@ -47,7 +47,8 @@ class RecordBatches {
       : file_(file), record_(record), batch_(batch), formBytes_(formBytes), tally_(tally), compose_(compose) {
     for (Slot& slot : slots_) slot.records = std::make_unique<Record[]>(RecordsInBatch(PrinterBatch::kBatchBytes));
     try {
-      for (std::size_t i = 0; i < HelpersWanted(); ++i) helpers_.push_back(std::make_unique<HelperThread>());
+      const bool spin = RunThreadsMaySpin();
+      for (std::size_t i = 0; i < HelpersWanted(); ++i) helpers_.push_back(std::make_unique<HelperThread>(spin));
     } catch (const std::system_error&) {
       // Too few threads to be had: every form is composed on this one.
       helpers_.clear();
