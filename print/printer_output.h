@@ -36,7 +36,7 @@ class PrinterBatch {
   // The first batch is small, so that the printer starts early; each one
   // after it twice the one before, up to the largest.
   static constexpr std::size_t kFirstBatchBytes = 64 * 1024;
-  static constexpr std::size_t kBatchBytes = 1024 * 1024;
+  static constexpr std::size_t kBatchBytes = 256 * 1024;
 
   explicit PrinterBatch(platform::Printer& printer);
 
