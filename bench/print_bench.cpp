@@ -10,7 +10,7 @@
 // what the file system held outside the timing), and
 // `peak_rss_kib`, the peak resident memory of a fresh process that makes
 // the same run once (peak memory only grows within a process, so each size
-// gets its own). Goals: at most 1.5 times the chunked write at 100,000
+// gets its own). Goals: at most 1.2 times the chunked write at 100,000
 // records; the peak the same at 100,000 and 1,000,000 records: it is set
 // by the batches in flight, not by the count (a run of 1,000 records
 // stays below it, as its batches never reach the full size). The folder
@@ -220,6 +220,11 @@ void BM_AllFormsRun(benchmark::State& state, Kind kind) {
   fs::remove("LPT1");
   std::uintmax_t bytes = PrintOnce(kind);
   const std::string text = ReadWhole("LPT1");
+  // Each side deletes a file of its own before it is timed, from the first
+  // iteration on: the memory the system then takes for the new file's
+  // cache is the old one's, not memory it must first take from other
+  // files' cache (a 1 GB write took up to 3 s then, against 0.3 s).
+  WriteInChunks(text, "CHUNKED");
   double bestRun = 1e9;
   double bestWrite = 1e9;
   for (auto _ : state) {
