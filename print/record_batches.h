@@ -8,7 +8,8 @@
 // records one by one, and the run ends at the same record: before a
 // partial record after the whole ones, or a record that can no longer be
 // read, is read, every record before it is composed and sent. Without
-// helper threads, every form is composed on the run's thread.
+// helper threads every form, and with them a batch no bigger than the
+// first, is composed on the run's thread and sent at once.
 
 #include <algorithm>
 #include <array>
@@ -70,8 +71,9 @@ class RecordBatches {
       left -= static_cast<std::int64_t>(slot.count);
       TallyEach(slot);
       Slot* composed = WaitForComposing();
-      StartComposing(slot);
+      const bool composedHere = StartComposing(slot);
       Send(composed);
+      if (composedHere) SendComposed();
       if (slot.count < static_cast<std::size_t>(wanted)) {
         SendComposed();
         PrintOneMore();
@@ -119,16 +121,23 @@ class RecordBatches {
   }
 
   // Starts composing the records of `slot`, a share for each helper onto
-  // a part of its own, or composes them here without helpers.
-  void StartComposing(Slot& slot) {
-    if (slot.count == 0) return;
+  // a part of its own, or composes them here (true) without helpers or
+  // when they are no more than the first batch's: the helpers take longer
+  // to start on so few than this thread takes to compose them, and the
+  // printer waits for the first batch.
+  bool StartComposing(Slot& slot) {
+    if (slot.count == 0) return false;
     composing_ = &slot;
-    if (helpers_.empty()) return ComposeRange(slot, 0, slot.count, slot.parts[0]);
+    if (helpers_.empty() || slot.count <= RecordsInBatch(PrinterBatch::kFirstBatchBytes)) {
+      ComposeRange(slot, 0, slot.count, slot.parts[0]);
+      return true;
+    }
     for (std::size_t h = 0; h < helpers_.size(); ++h) {
       std::size_t from = slot.count * h / helpers_.size();
       std::size_t to = slot.count * (h + 1) / helpers_.size();
       helpers_[h]->Start([this, &slot, from, to, h] { ComposeRange(slot, from, to, slot.parts[h]); });
     }
+    return false;
   }
 
   // Waits for the batch being composed; null when there is none.
