@@ -1,0 +1,33 @@
+#pragma once
+// The SHA-256 of bytes given in pieces, as the note of a filed entry
+// records it: 64 lower-case hexadecimal digits. Computed by qpdf's
+// crypto provider.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QPDFCryptoImpl;
+
+namespace filed {
+
+class Sha256 {
+ public:
+  Sha256();
+  ~Sha256();
+  Sha256(const Sha256&) = delete;
+  Sha256& operator=(const Sha256&) = delete;
+
+  void Add(std::string_view bytes);
+  // The digest of everything added; no more may be added after it.
+  std::string HexDigest();
+
+ private:
+  std::shared_ptr<QPDFCryptoImpl> impl_;
+  bool finished_ = false;
+};
+
+// The digest of `bytes` at once.
+std::string Sha256Hex(std::string_view bytes);
+
+}  // namespace filed
