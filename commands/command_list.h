@@ -17,5 +17,8 @@ void AddImportCommand(CLI::App& app, CommandAction& action);
 void AddEfw2Command(CLI::App& app, CommandAction& action);
 void AddIrisCommand(CLI::App& app, CommandAction& action);
 void AddPdfCommand(CLI::App& app, CommandAction& action);
+void AddFiledCommand(CLI::App& app, CommandAction& action);
+void AddW2cCommand(CLI::App& app, CommandAction& action);
+void AddCorrectionsCommand(CLI::App& app, CommandAction& action);
 
 }  // namespace commands

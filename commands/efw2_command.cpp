@@ -1,5 +1,6 @@
 // yearend efw2 NAME [-o FILE]: the SSA's EFW2 file of the W-2s, after the
-// check; yearend efw2 NAME --explain [FILE] reads one back, field by field.
+// check; --unfiled only the employees no filing holds yet; yearend efw2
+// NAME --explain [FILE] reads an EFW2 or EFW2C file back, field by field.
 
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -11,6 +12,9 @@
 #include "efile/efw2_explain.h"
 #include "efile/efw2_reader.h"
 #include "efile/efw2_writer.h"
+#include "efile/efw2c_reader.h"
+#include "commands/filed_inputs.h"
+#include "filed/correction_files.h"
 
 namespace commands {
 
@@ -20,6 +24,7 @@ struct Efw2Options {
   std::string name;
   std::string output;
   bool explain = false;
+  bool unfiled = false;
   std::string explained;
 };
 
@@ -53,6 +58,38 @@ int WriteEfw2File(const Efw2Options& options) {
   return kExitDone;
 }
 
+// The EFW2 of the employees that no entry of NAME.filed/ holds.
+int WriteUnfiledFile(const Efw2Options& options) {
+  std::vector<filed::Entry> entries = EntriesOf(options.name);
+  CheckedFileSet checked =
+      CheckFirst(options.name, filing::kEfw2ProfileKeys, FiledRecords::kEmployees, std::cerr);
+  if (!checked.errors.empty()) {
+    std::cerr << RefusalLine(checked.errors, kEfw2File) << '\n';
+    return kExitDataErrors;
+  }
+  filed::HeldW2s held = HeldOf(options.name, entries);
+  if (held.efw2 == nullptr) {
+    std::cerr << filed::FiledFolderName(options.name) << ": error: no efw2 entry yet: file the EFW2 file (yearend efw2 "
+              << options.name << ") and record it (yearend filed " << options.name << " efw2) first; nothing written\n";
+    return kExitDataErrors;
+  }
+  filed::UnfiledEfw2 unfiled = filed::WriteUnfiledEfw2(held, checked.set, checked.profile);
+  PrintUnsaidNotes(checked, unfiled.output.notes, std::cerr);
+  if (!unfiled.output.errors.empty()) return RefuseForWriterErrors(unfiled.output.errors, kEfw2File, std::cerr);
+  if (unfiled.records.empty()) {
+    std::cout << "every employee has been filed: nothing written\n";
+    return kExitDone;
+  }
+  std::string file_name = options.output.empty() ? options.name + "-unfiled.efw2" : options.output;
+  ReplaceWholeFile(file_name, unfiled.output.bytes);
+  std::string records;
+  for (int record : unfiled.records) records += (records.empty() ? "" : ", ") + std::to_string(record);
+  std::cout << "employees never filed: " << checked.set.employeeFileName << " record" << (unfiled.records.size() == 1 ? " " : "s ")
+            << records << '\n';
+  std::cout << WrittenText(file_name, unfiled.output.summary);
+  return kExitDone;
+}
+
 int ExplainEfw2File(const Efw2Options& options) {
   std::string file_name = options.explained.empty() ? options.name + ".efw2" : options.explained;
   std::ifstream file(file_name, std::ios::binary);
@@ -61,10 +98,12 @@ int ExplainEfw2File(const Efw2Options& options) {
   bytes << file.rdbuf();
   if (file.bad()) throw CommandFailure(file_name + ": cannot be read");
   std::string text = bytes.str();
+  bool correction = efile::LooksLikeEfw2c(text);
   try {
-    std::cout << efile::ExplainEfw2(efile::ReadEfw2(text));
+    std::cout << (correction ? efile::ExplainEfw2c(efile::ReadEfw2c(text)) : efile::ExplainEfw2(efile::ReadEfw2(text)));
   } catch (const efile::Efw2Damage& damage) {
-    throw CommandFailure(file_name + ": not a sound EFW2 file: " + damage.what());
+    throw CommandFailure(file_name + (correction ? ": not a sound EFW2C file: " : ": not a sound EFW2 file: ") +
+                         damage.what());
   }
   return kExitDone;
 }
@@ -78,12 +117,17 @@ void AddEfw2Command(CLI::App& app, CommandAction& action) {
   auto* output = command->add_option("-o,--output", options->output, "The file to write (default NAME.efw2)");
   auto* explain = command->add_flag("--explain", options->explain,
                                     "Read an EFW2 file back and print each record's fields");
-  command->add_option("FILE", options->explained, "With --explain: the file to read (default NAME.efw2)")
+  command->add_option("FILE", options->explained,
+                      "With --explain: the EFW2 or EFW2C file to read (default NAME.efw2)")
       ->needs(explain);
   output->excludes(explain);
+  command->add_flag("--unfiled", options->unfiled,
+                    "Only the employees no filing recorded in NAME.filed/ holds (default NAME-unfiled.efw2)")
+      ->excludes(explain);
   command->callback([&action, options] {
     action = [options] {
-      return options->explain ? ExplainEfw2File(*options) : WriteEfw2File(*options);
+      if (options->explain) return ExplainEfw2File(*options);
+      return options->unfiled ? WriteUnfiledFile(*options) : WriteEfw2File(*options);
     };
   });
 }

@@ -1,0 +1,19 @@
+#pragma once
+// What the commands on what has been filed read first: the entries of
+// NAME.filed/ and what the SSA holds from them; an entry that cannot be
+// read ends the command (exit 2), naming it.
+
+#include <string>
+#include <vector>
+
+#include "filed/entry_folder.h"
+#include "filed/held_w2s.h"
+
+namespace commands {
+
+std::vector<filed::Entry> EntriesOf(const std::string& name);
+
+// `entries` must outlive the result.
+filed::HeldW2s HeldOf(const std::string& name, const std::vector<filed::Entry>& entries);
+
+}  // namespace commands
