@@ -111,6 +111,4 @@ void AddW2cCommand(CLI::App& app, CommandAction& action) {
   command->callback([&action, name, output] { action = [name, output] { return WriteW2c(*name, *output); }; });
 }
 
-void AddCorrectionsCommand(CLI::App& app, CommandAction& action) { (void)app; (void)action; }
-
 }  // namespace commands
