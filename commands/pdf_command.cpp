@@ -10,6 +10,7 @@
 
 #include "commands/command_inputs.h"
 #include "commands/command_list.h"
+#include "commands/pdf_corrections.h"
 #include "commands/refusal_line.h"
 #include "files/file_replace.h"
 #include "filing/checks.h"
@@ -26,6 +27,7 @@ namespace {
 struct PdfRequest {
   std::string fileSetName, output;
   bool employees = false, contractors = false, fullTin = false;
+  bool w2c = false, corrected = false;
 };
 
 // The profile with `keys`; exit 2 without them.
@@ -121,10 +123,21 @@ void AddPdfCommand(CLI::App& app, CommandAction& action) {
   command->add_flag("--employees", request->employees, "Only the employees' W-2 copies");
   command->add_flag("--contractors", request->contractors, "Only the contractors' 1099 copies");
   command->add_flag("--full-tin", request->fullTin, "Print SSNs and TINs whole instead of their last four digits");
+  auto* w2c = command->add_flag("--w2c", request->w2c,
+                                "Form W-2c Copies B, C and 2 of each W-2 changed since filed (default NAME-w2c.pdf)");
+  command->add_flag("--corrected", request->corrected,
+                    "Copy B of each 1099 corrected since filed, marked CORRECTED, and of each new original "
+                    "(default NAME-corrected.pdf)")
+      ->excludes(w2c);
   command->callback([&action, request] {
-    if (request->output.empty()) request->output = request->fileSetName + ".pdf";
+    if (request->output.empty()) {
+      request->output = request->fileSetName + (request->w2c ? "-w2c.pdf" : request->corrected ? "-corrected.pdf" : ".pdf");
+    }
     action = [request] {
       try {
+        CorrectionCopiesRequest corrections{request->fileSetName, request->output, request->fullTin};
+        if (request->w2c) return DrawW2cCopies(corrections);
+        if (request->corrected) return DrawCorrected1099Copies(corrections);
         return RunPdf(*request);
       } catch (const pdf::PdfFailure& failure) {
         throw CommandFailure(request->output + ": " + failure.what());

@@ -3,11 +3,19 @@
 #include "pdf/form_drawing.h"
 #include "pdf/forms_1099_layout.h"
 #include "pdf/w2_layout.h"
+#include "pdf/w2c_layout.h"
 
 namespace pdf {
 
 CopiesWriter::CopiesWriter(int tax_year)
-    : layouts_{W2PageLayout(tax_year), NecPageLayout(tax_year), MiscPageLayout(tax_year)} {}
+    : layouts_{W2PageLayout(tax_year),
+               NecPageLayout(tax_year),
+               MiscPageLayout(tax_year),
+               W2cPageLayout(tax_year, W2cCopy::kB),
+               W2cPageLayout(tax_year, W2cCopy::kC),
+               W2cPageLayout(tax_year, W2cCopy::k2),
+               CorrectedLayout(NecPageLayout(tax_year)),
+               CorrectedLayout(MiscPageLayout(tax_year))} {}
 
 void CopiesWriter::AddPage(PageKind kind, const FormValues& values) {
   const FormLayout& layout = Layout(kind);

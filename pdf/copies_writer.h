@@ -1,6 +1,7 @@
 #pragma once
 // The plain-paper copies of one tax year as one PDF, a page at a time: a
-// W-2 page (Copies B, C and 2), a 1099-NEC or a 1099-MISC Copy B. What is
+// W-2 page (Copies B, C and 2), a 1099-NEC or a 1099-MISC Copy B, a W-2c
+// copy, a corrected 1099 Copy B. What is
 // the same on every page of a kind (boxes, captions, legends) is drawn
 // once, in a content stream all pages of that kind share; each page holds
 // only its values, so a page costs little memory and time.
@@ -17,7 +18,10 @@
 
 namespace pdf {
 
-enum class PageKind { kW2, kNec, kMisc };
+// W-2 Copies B, C and 2 on one page; 1099 Copy B; a W-2c copy a page; a
+// 1099 Copy B with its CORRECTED box marked.
+enum class PageKind { kW2, kNec, kMisc, kW2cB, kW2cC, kW2c2, kNecCorrected, kMiscCorrected };
+inline constexpr std::size_t kPageKinds = 8;
 
 class CopiesWriter {
  public:
@@ -38,8 +42,8 @@ class CopiesWriter {
   static std::size_t Index(PageKind kind) { return static_cast<std::size_t>(kind); }
 
   PdfDocument document_;
-  std::array<FormLayout, 3> layouts_;
-  std::array<HPDF_Dict, 3> frames_{};  // each kind's shared stream, once drawn
+  std::array<FormLayout, kPageKinds> layouts_;
+  std::array<HPDF_Dict, kPageKinds> frames_{};  // each kind's shared stream, once drawn
   int page_count_ = 0;
 };
 

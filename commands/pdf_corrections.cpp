@@ -1,0 +1,123 @@
+#include "commands/pdf_corrections.h"
+
+#include <iostream>
+
+#include "commands/check_first.h"
+#include "commands/command_line.h"
+#include "commands/filed_inputs.h"
+#include "filed/correction_files.h"
+#include "filed/corrections_1099.h"
+#include "files/file_replace.h"
+#include "pdf/copies_writer.h"
+#include "pdf/w2c_values.h"
+
+namespace commands {
+
+namespace {
+
+// "(217) 555-0100" for ten digits, else as given.
+std::string PhoneText(const std::string& digits) {
+  if (digits.size() != 10) return digits;
+  return "(" + digits.substr(0, 3) + ") " + digits.substr(3, 3) + "-" + digits.substr(6);
+}
+
+void WritePdf(const std::string& output, pdf::CopiesWriter& writer, const std::string& what) {
+  std::vector<std::uint8_t> bytes = writer.Finish();
+  files::FileSteps steps;
+  files::ReplaceFile(output, bytes, steps);
+  std::cout << "wrote " << output << ": " << writer.PageCount() << (writer.PageCount() == 1 ? " page" : " pages")
+            << " (" << what << ")\n";
+}
+
+}  // namespace
+
+int DrawW2cCopies(const CorrectionCopiesRequest& request) {
+  std::vector<filed::Entry> entries = EntriesOf(request.name);
+  CheckedFileSet checked = CheckFirst(request.name, filing::kPdfProfileKeys, FiledRecords::kEmployees, std::cerr);
+  if (!checked.errors.empty()) {
+    std::cerr << RefusalLine(checked.errors, "the W-2c copies") << '\n';
+    return kExitDataErrors;
+  }
+  filed::HeldW2s held = HeldOf(request.name, entries);
+  if (held.efw2 == nullptr) {
+    std::cerr << filed::FiledFolderName(request.name) << ": error: no efw2 entry yet: nothing filed to correct; "
+              << "nothing written\n";
+    return kExitDataErrors;
+  }
+  filed::W2cPlan plan = filed::PlanW2c(held.held, checked.set.employees, filed::ContextNow(checked.set, checked.profile));
+  for (const std::string& error : plan.errors) std::cerr << error << '\n';
+  if (!plan.errors.empty()) return kExitDataErrors;
+  pdf::CopyOptions options{checked.profile.taxYear, request.full_tin, ""};
+  pdf::CopiesWriter writer(checked.profile.taxYear);
+  int forms = 0;
+  for (const filed::W2cItem& item : plan.items) {
+    if (item.kind != filed::W2cKind::kRcw && item.kind != filed::W2cKind::kFiledInError &&
+        item.kind != filed::W2cKind::kCopiesOnly) {
+      continue;
+    }
+    pdf::FormValues values = pdf::W2cValues(item.previous, item.correct, *checked.set.employer, options);
+    for (pdf::PageKind kind : {pdf::PageKind::kW2cB, pdf::PageKind::kW2cC, pdf::PageKind::kW2c2}) {
+      writer.AddPage(kind, values);
+    }
+    ++forms;
+  }
+  if (forms == 0) {
+    std::cout << "nothing to correct: every W-2 is as the SSA holds it; nothing written\n";
+    return kExitDone;
+  }
+  WritePdf(request.output, writer, std::to_string(forms) + (forms == 1 ? " Form W-2c" : " Forms W-2c") +
+                                       ", Copies B, C and 2");
+  return kExitDone;
+}
+
+int DrawCorrected1099Copies(const CorrectionCopiesRequest& request) {
+  std::vector<filed::Entry> entries = EntriesOf(request.name);
+  const filed::Entry* iris = nullptr;
+  for (const filed::Entry& entry : entries) {
+    if (entry.note.kind == filed::EntryKind::kIris) iris = &entry;
+  }
+  if (iris == nullptr) {
+    std::cerr << filed::FiledFolderName(request.name) << ": error: no iris entry yet: nothing filed to correct; "
+              << "nothing written\n";
+    return kExitDataErrors;
+  }
+  CheckedFileSet checked =
+      CheckFirst(request.name, filing::kPdf1099ProfileKeys, FiledRecords::kContractors, std::cerr);
+  if (!checked.errors.empty()) {
+    std::cerr << RefusalLine(checked.errors, "the corrected copies") << '\n';
+    return kExitDataErrors;
+  }
+  filed::EntryRecords filed_records;
+  try {
+    filed_records = filed::RecordsOf(request.name, *iris);
+  } catch (const filed::EntryFailure& failure) {
+    throw CommandFailure(failure.what());
+  }
+  filed::Corrections1099 corrections = filed::CompareContractors(filed_records.set, checked.set);
+  const data::EmployerRecord& employer = *checked.set.employer;
+  pdf::CopyOptions options{checked.profile.taxYear, request.full_tin, PhoneText(checked.profile.employer.phone)};
+  pdf::CopiesWriter writer(checked.profile.taxYear);
+  for (const filed::CorrectedForm& form : corrections.corrected) {
+    bool nec = form.form == filed::Form1099::kNec;
+    pdf::FormValues values = nec ? pdf::NecValues(form.values, employer, options)
+                                 : pdf::MiscValues(form.values, employer, options);
+    values.push_back({"corrected", "X"});
+    writer.AddPage(nec ? pdf::PageKind::kNecCorrected : pdf::PageKind::kMiscCorrected, values);
+  }
+  for (const filed::NewOriginal& original : corrections.originals) {
+    filing::Contractor1099s forms = filing::MapContractor(original.contractor, employer);
+    bool nec = original.form == filed::Form1099::kNec;
+    writer.AddPage(nec ? pdf::PageKind::kNec : pdf::PageKind::kMisc,
+                   nec ? pdf::NecValues(forms, employer, options) : pdf::MiscValues(forms, employer, options));
+  }
+  if (writer.PageCount() == 0) {
+    std::cout << "nothing to correct: every 1099 is as filed in " << iris->folder << "; nothing written\n";
+    return kExitDone;
+  }
+  WritePdf(request.output, writer,
+           std::to_string(corrections.corrected.size()) + " CORRECTED, " + std::to_string(corrections.originals.size()) +
+               " new original");
+  return kExitDone;
+}
+
+}  // namespace commands
