@@ -8,6 +8,7 @@
 #include "commands/check_first.h"
 #include "commands/command_list.h"
 #include "commands/filed_inputs.h"
+#include "commands/filed_recording.h"
 #include "efile/iris_writer.h"
 #include "filed/correction_files.h"
 #include "filed/entry_folder.h"
@@ -18,20 +19,16 @@ namespace commands {
 
 namespace {
 
-struct FiledOptions {
-  std::string name, kind, id;
-};
-
 struct MadeFile {
   std::string name;
   std::string bytes;
 };
 
 // The files `kind` makes from the records kept in the new entry, as the
-// command that writes them names them; empty (with the reason said) when
-// it would write none.
+// command that writes them names them; empty when it would write none, or
+// refuses to (`refusal` then says why).
 std::vector<MadeFile> FilesOfKind(filed::EntryKind kind, const std::string& name, const std::vector<filed::Entry>& entries,
-                                  const filing::FileSet& set, const filing::Profile& profile) {
+                                  const filing::FileSet& set, const filing::Profile& profile, std::string& refusal) {
   std::vector<MadeFile> made;
   switch (kind) {
     case filed::EntryKind::kEfw2:
@@ -39,7 +36,10 @@ std::vector<MadeFile> FilesOfKind(filed::EntryKind kind, const std::string& name
       break;
     case filed::EntryKind::kUnfiled: {
       filed::HeldW2s held = HeldOf(name, entries);
-      if (held.efw2 == nullptr) throw CommandFailure(filed::FiledFolderName(name) + ": no efw2 entry yet: record the EFW2 file first");
+      if (held.efw2 == nullptr) {
+        refusal = filed::FiledFolderName(name) + ": error: no efw2 entry yet: record the EFW2 file first";
+        break;
+      }
       made.push_back({name + "-unfiled.efw2", filed::WriteUnfiledEfw2(held, set, profile).output.bytes});
       break;
     }
@@ -51,7 +51,10 @@ std::vector<MadeFile> FilesOfKind(filed::EntryKind kind, const std::string& name
     case filed::EntryKind::kW2c: {
       filed::HeldW2s held = HeldOf(name, entries);
       filed::W2cFile file = filed::WriteW2cFile(held, set, profile);
-      if (!file.refusals.empty()) throw CommandFailure(file.refusals.front());
+      if (!file.refusals.empty()) {
+        refusal = file.refusals.front();
+        break;
+      }
       made.push_back({name + ".efw2c", file.bytes});
       break;
     }
@@ -93,7 +96,9 @@ std::string SameFileDigest(const MadeFile& made, const std::string& command, std
   return {};
 }
 
-int RecordFiling(const FiledOptions& options) {
+}  // namespace
+
+int RecordFiling(const FiledOptions& options, const filed::Clock& clock) {
   filed::EntryKind kind = *filed::KindNamed(options.kind);
   const std::string& name = options.name;
   std::vector<filed::Entry> entries = EntriesOf(name);
@@ -113,13 +118,18 @@ int RecordFiling(const FiledOptions& options) {
     }
     filing::FileSet copied = filing::ReadFileSet(entry.CopiedSet());
     filing::Profile profile = filing::ReadProfile(entry.CopiedSet() + ".toml", {});
-    std::vector<MadeFile> made = FilesOfKind(kind, name, entries, copied, profile);
+    std::string refusal;
+    std::vector<MadeFile> made = FilesOfKind(kind, name, entries, copied, profile, refusal);
     std::string command = CommandOf(kind, name);
+    if (!refusal.empty()) {
+      std::cerr << refusal << "\nyearend: nothing recorded\n";
+      return kExitDataErrors;
+    }
     if (made.empty()) {
       std::cerr << "yearend: " << command << " writes no file from the records now: nothing to record\n";
       return kExitDataErrors;
     }
-    filed::EntryNote note{kind, profile.taxYear, filed::LocalDateTime(filed::SystemClock().Now()), options.id, {}};
+    filed::EntryNote note{kind, profile.taxYear, filed::LocalDateTime(clock.Now()), options.id, {}};
     for (const MadeFile& file : made) {
       std::string digest = SameFileDigest(file, command, std::cerr);
       if (digest.empty()) {
@@ -158,8 +168,6 @@ int ListFilings(const std::string& name) {
   return kExitDone;
 }
 
-}  // namespace
-
 void AddFiledCommand(CLI::App& app, CommandAction& action) {
   auto* command = app.add_subcommand("filed", "Record that the file written was filed, or list what has been filed");
   auto options = std::make_shared<FiledOptions>();
@@ -168,7 +176,9 @@ void AddFiledCommand(CLI::App& app, CommandAction& action) {
       ->check(CLI::IsMember({"efw2", "unfiled", "iris", "w2c"}));
   command->add_option("--id", options->id, "The filing's identifier: BSO's WFID or IRIS's receipt ID");
   command->callback([&action, options] {
-    action = [options] { return options->kind.empty() ? ListFilings(options->name) : RecordFiling(*options); };
+    action = [options] {
+      return options->kind.empty() ? ListFilings(options->name) : RecordFiling(*options, filed::SystemClock());
+    };
   });
 }
 

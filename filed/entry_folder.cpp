@@ -78,7 +78,15 @@ std::string EntryFolderName(int number, EntryKind kind) {
   return std::string(digits) + "-" + std::string(KindName(kind));
 }
 
+std::string BaseName(const std::string& set_name) {
+  return std::filesystem::path(set_name).filename().string();
+}
+
 }  // namespace
+
+std::string Entry::CopiedSet(const std::string& set_name) const { return Path(BaseName(set_name)); }
+
+std::string NewEntry::CopiedSet() const { return folder_ + "/" + BaseName(set_name_); }
 
 std::string FiledFolderName(const std::string& set_name) { return set_name + ".filed"; }
 

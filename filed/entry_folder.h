@@ -30,8 +30,8 @@ struct Entry {
   // The path of file `name` of the entry.
   std::string Path(std::string_view name) const { return folder + "/" + std::string(name); }
   // The file set name by which the entry's record copies are read
-  // ("ACME.filed/002-w2c/ACME").
-  std::string CopiedSet(const std::string& set_name) const { return Path(set_name); }
+  // ("ACME.filed/002-w2c/ACME"); `set_name` may name a folder too.
+  std::string CopiedSet(const std::string& set_name) const;
 };
 
 std::string FiledFolderName(const std::string& set_name);
@@ -53,7 +53,7 @@ class NewEntry {
   NewEntry& operator=(const NewEntry&) = delete;
 
   // The file set name by which the copies are read, as Entry::CopiedSet.
-  std::string CopiedSet() const { return folder_ + "/" + set_name_; }
+  std::string CopiedSet() const;
   // Copies file `name` of the folder into the entry under the same name;
   // a file that does not exist is left out.
   void CopyIn(const std::string& name);

@@ -14,7 +14,7 @@ EntryRecords RecordsOf(const std::string& set_name, const Entry& entry) {
   auto context = std::make_shared<FilingContext>();
   context->employer = *records.set.employer;
   try {
-    context->profile = filing::ReadProfile(entry.Path(filing::ProfileFileName(set_name)), {});
+    context->profile = filing::ReadProfile(entry.CopiedSet(set_name) + ".toml", {});
   } catch (const filing::ProfileError& error) {
     throw EntryFailure(error.what());
   }
