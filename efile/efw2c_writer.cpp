@@ -1,6 +1,7 @@
 #include "efile/efw2c_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "efile/efw2_file.h"
@@ -70,17 +71,28 @@ std::string EmployerEin(const data::EmployerRecord& employer) {
   return digits.empty() ? stored : digits;
 }
 
+// The employer's address into the fields of `keys`: location, delivery,
+// city, state, ZIP and its extension. EmployerAddress1 is the delivery
+// address, EmployerAddress2 the location address.
+void PutEmployerAddress(RecordBuilder& record, const std::array<std::string_view, 6>& keys,
+                        const data::EmployerRecord& employer) {
+  record.Text(keys[0], RecordText(employer.EmployerAddress2));
+  record.Text(keys[1], RecordText(employer.EmployerAddress1));
+  record.Text(keys[2], RecordText(employer.EmployerCity));
+  record.Text(keys[3], RecordText(employer.EmployerState));
+  record.Number(keys[4], RecordText(employer.EmployerZip));
+  record.Number(keys[5], RecordText(employer.EmployerZipExt));
+}
+
 void BuildRca(RecordBuilder& rca, const data::EmployerRecord& employer, const filing::Profile& profile) {
   rca.Number("submitter_ein", EmployerEin(employer));
   rca.Text("user_id", profile.submitter.bsoUserId);
   rca.Number("software_code", "98");
   rca.Text("submitter_name", RecordText(employer.EmployerName));
-  rca.Text("submitter_location", RecordText(employer.EmployerAddress2));
-  rca.Text("submitter_delivery", RecordText(employer.EmployerAddress1));
-  rca.Text("submitter_city", RecordText(employer.EmployerCity));
-  rca.Text("submitter_state", RecordText(employer.EmployerState));
-  rca.Number("submitter_zip", RecordText(employer.EmployerZip));
-  rca.Number("submitter_zip_ext", RecordText(employer.EmployerZipExt));
+  PutEmployerAddress(rca,
+                     {"submitter_location", "submitter_delivery", "submitter_city", "submitter_state",
+                      "submitter_zip", "submitter_zip_ext"},
+                     employer);
   rca.Text("contact_name", profile.submitter.contactName);
   rca.Text("contact_phone", profile.submitter.phone);
   rca.Text("contact_email", profile.submitter.email);
@@ -93,12 +105,7 @@ void BuildRce(RecordBuilder& rce, const data::EmployerRecord& employer, const fi
   rce.Number("tax_year", profile.taxYear);
   rce.Number("employer_ein", EmployerEin(employer));
   rce.Text("employer_name", RecordText(employer.EmployerName));
-  rce.Text("location_address", RecordText(employer.EmployerAddress2));
-  rce.Text("delivery_address", RecordText(employer.EmployerAddress1));
-  rce.Text("city", RecordText(employer.EmployerCity));
-  rce.Text("state", RecordText(employer.EmployerState));
-  rce.Number("zip", RecordText(employer.EmployerZip));
-  rce.Number("zip_ext", RecordText(employer.EmployerZipExt));
+  PutEmployerAddress(rce, {"location_address", "delivery_address", "city", "state", "zip", "zip_ext"}, employer);
   rce.Text("employment_code", p.employmentCode);
   rce.Text("kind_of_employer", p.kind);
   rce.Text("contact_name", p.contactName);
@@ -133,7 +140,8 @@ StatedW2 W2Statement::Of(const filing::W2Boxes& w2) {
   return stated;
 }
 
-W2cDifference DifferenceOf(const Efw2Layout& layout, const StatedW2& filed, const StatedW2& correct) {
+W2cDifference DifferenceOf(const Efw2Layout& layout, const StatedW2& filed, const StatedW2& correct,
+                           std::string_view employment_code) {
   const Efw2cLayout& c = Efw2cLayoutTable();
   W2cDifference difference;
   const RecordLayout& rw = layout.rw;
@@ -161,6 +169,13 @@ W2cDifference DifferenceOf(const Efw2Layout& layout, const StatedW2& filed, cons
   }
   ForEachPair(c.rco, layout.ro, [&](const LayoutField& pair, const LayoutField& stated) {
     if (MoneyIn(&stated, filed.ro) != MoneyIn(&stated, correct.ro)) difference.rco_pairs.push_back(&pair);
+  });
+  bool no_social_security = employment_code == "Q" || employment_code == "X";
+  bool no_medicare = employment_code == "X";
+  std::erase_if(difference.rcw_pairs, [&](const LayoutField* pair) {
+    std::string_view key = pair->key;
+    return (no_social_security && (key == "box3" || key == "box4" || key == "box7")) ||
+           (no_medicare && (key == "box5" || key == "box6"));
   });
   return difference;
 }

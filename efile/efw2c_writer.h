@@ -49,8 +49,11 @@ struct W2cDifference {
 
 // Compares `filed` and `correct`, money pairs tied as the SSA wants them:
 // social security wages, Medicare wages and social security tips are
-// corrected together when any of them changed.
-W2cDifference DifferenceOf(const Efw2Layout& layout, const StatedW2& filed, const StatedW2& correct);
+// corrected together when any of them changed. Under employment code Q
+// (Medicare qualified government employment) the social security pairs
+// are left blank, under X (railroad) the Medicare pairs too.
+W2cDifference DifferenceOf(const Efw2Layout& layout, const StatedW2& filed, const StatedW2& correct,
+                           std::string_view employment_code = "R");
 
 // "1, 3, 5, 7, 12 D": the boxes of the pairs, "a" for the SSN, "e" for the
 // name.

@@ -49,7 +49,8 @@ bool State(W2cItem& item, const FilingContext& filed, const FilingContext& now, 
     efile::W2Statement correct_statement(layout, now.profile);
     item.filed_statement = filed_statement.Of(item.previous);
     item.correct_statement = correct_statement.Of(item.correct);
-    item.difference = efile::DifferenceOf(layout, item.filed_statement, item.correct_statement);
+    item.difference =
+        efile::DifferenceOf(layout, item.filed_statement, item.correct_statement, now.profile.employer.employmentCode);
     return true;
   } catch (const efile::FieldValueError& error) {
     plan.errors.push_back(who + "error: " + error.what());

@@ -9,6 +9,7 @@
 
 #include "pdf/w2c_layout.h"
 #include "tests/support/file_set_writer.h"
+#include "tests/support/filing_profile.h"
 #include "tests/support/pdf_reading.h"
 #include "tests/support/run_yearend.h"
 #include "tests/support/temp_dir.h"
@@ -22,13 +23,7 @@ CommandRun Yearend(const std::string& arguments) {
   return testing_support::RunYearend(YEAREND_EXECUTABLE, arguments);
 }
 
-void WriteProfile() {
-  std::ofstream("ACME.toml") << "tax_year = 2026\n"
-                                "[submitter]\nbso_user_id = \"ABCD1234\"\ncontact_name = \"JANE DOE\"\n"
-                                "phone = \"2175550100\"\nemail = \"payroll@example.com\"\npreparer_code = \"L\"\n"
-                                "[employer]\nkind = \"N\"\nemployment_code = \"R\"\nphone = \"2175550100\"\n"
-                                "email = \"payroll@example.com\"\n";
-}
+void WriteProfile() { testing_support::WriteFilingProfile("ACME"); }
 
 data::EmployeeRecord Bob() {
   data::EmployeeRecord bob = testing_support::SampleEmployee();

@@ -8,6 +8,7 @@
 
 #include "filed/entry_folder.h"
 #include "tests/support/file_set_writer.h"
+#include "tests/support/filing_profile.h"
 #include "tests/support/run_yearend.h"
 #include "tests/support/temp_dir.h"
 
@@ -20,11 +21,7 @@ class FixedClock : public filed::Clock {
 
 TEST(FiledRecording, TheNoteIsDatedByTheClockGiven) {
   testing_support::TempDir dir;
-  std::ofstream("ACME.toml") << "tax_year = 2025\n"
-                                "[submitter]\nbso_user_id = \"ABCD1234\"\ncontact_name = \"JANE DOE\"\n"
-                                "phone = \"2175550100\"\nemail = \"payroll@example.com\"\npreparer_code = \"L\"\n"
-                                "[employer]\nkind = \"N\"\nemployment_code = \"R\"\nphone = \"2175550100\"\n"
-                                "email = \"payroll@example.com\"\n";
+  testing_support::WriteFilingProfile("ACME", 2025);
   testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), {testing_support::SampleEmployee()}, {});
   ASSERT_EQ(testing_support::RunYearend(YEAREND_EXECUTABLE, "efw2 ACME").exitCode, 0);
   setenv("TZ", "UTC", 1);

@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "tests/support/file_set_writer.h"
+#include "tests/support/filing_profile.h"
 #include "tests/support/run_yearend.h"
 #include "tests/support/temp_dir.h"
 
@@ -26,13 +27,7 @@ CommandRun Shell(const std::string& command) {
   return testing_support::RunYearend("sh", "-c '" + command + "'");
 }
 
-void WriteProfile() {
-  std::ofstream("ACME.toml") << "tax_year = 2026\n"
-                                "[submitter]\nbso_user_id = \"ABCD1234\"\ncontact_name = \"JANE DOE\"\n"
-                                "phone = \"2175550100\"\nemail = \"payroll@example.com\"\npreparer_code = \"L\"\n"
-                                "[employer]\nkind = \"N\"\nemployment_code = \"R\"\nphone = \"2175550100\"\n"
-                                "email = \"payroll@example.com\"\n";
-}
+void WriteProfile() { testing_support::WriteFilingProfile("ACME"); }
 
 std::vector<data::EmployeeRecord> Employees() {
   data::EmployeeRecord maria = testing_support::SampleEmployee();

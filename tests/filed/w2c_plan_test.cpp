@@ -11,23 +11,14 @@
 #include "efile/fixed_record.h"
 #include "filed/correction_files.h"
 #include "tests/support/file_set_writer.h"
+#include "tests/support/filing_profile.h"
 
 namespace filed {
 namespace {
 
 using testing_support::Amount;
 
-filing::Profile Profile2026() {
-  filing::Profile profile;
-  profile.taxYear = 2026;
-  profile.submitter = {"ABCD1234", "JANE DOE", "2175550100", "payroll@example.com", "L"};
-  profile.employer.kind = "N";
-  profile.employer.employmentCode = "R";
-  profile.employer.contactName = "JANE DOE";
-  profile.employer.phone = "2175550100";
-  profile.employer.email = "payroll@example.com";
-  return profile;
-}
+filing::Profile Profile2026() { return testing_support::FilingProfile(2026); }
 
 data::EmployeeRecord Person(const char* serial, const char* first) {
   data::EmployeeRecord e = testing_support::SampleEmployee();
@@ -207,6 +198,32 @@ TEST(W2cFile, RefusesAChangedEinAndEmploymentCode) {
             "cannot correct it (two reports are needed)");
   EXPECT_NE(file.refusals[1].find("ACME.toml: error: employment_code changed from R to A"), std::string::npos);
   EXPECT_TRUE(file.bytes.empty());
+}
+
+}  // namespace
+}  // namespace filed
+
+namespace filed {
+namespace {
+
+TEST(W2cRecord, UnderEmploymentCodesQAndXTheSocialSecurityPairsStayBlank) {
+  filing::W2Boxes was = filing::MapEmployee(testing_support::SampleEmployee(), testing_support::SampleEmployer());
+  filing::W2Boxes is = was;
+  is.box5MedicareWages += 10000;
+  is.box6MedicareTax += 145;
+  const efile::Efw2Layout& layout = *efile::Efw2LayoutFor(2026);
+  efile::W2Statement statement(layout, Profile2026());
+  efile::StatedW2 filed = statement.Of(was), correct = statement.Of(is);
+  auto keys = [&](const char* code) {
+    std::string text;
+    for (const efile::LayoutField* pair : efile::DifferenceOf(layout, filed, correct, code).rcw_pairs) {
+      text += std::string(pair->key) + " ";
+    }
+    return text;
+  };
+  EXPECT_EQ(keys("R"), "box3 box5 box6 box7 ");
+  EXPECT_EQ(keys("Q"), "box5 box6 ");
+  EXPECT_EQ(keys("X"), "");
 }
 
 }  // namespace
