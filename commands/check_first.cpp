@@ -4,7 +4,8 @@
 
 #include "commands/command_inputs.h"
 #include "commands/command_line.h"
-#include "files/file_replace.h"
+#include "commands/command_output.h"
+#include "files/output_file.h"
 #include "filing/checks.h"
 
 namespace commands {
@@ -66,9 +67,9 @@ int RefuseForWriterErrors(const std::vector<efile::RecordError>& errors, std::st
 }
 
 void ReplaceWholeFile(const std::string& name, std::string_view bytes) {
-  files::FileSteps steps;
-  files::ReplaceFile(name, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                     steps);
+  files::OutputFile file(name, CommandFileSteps());
+  file.Put(bytes);
+  file.Commit();
 }
 
 }  // namespace commands

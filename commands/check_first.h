@@ -52,7 +52,9 @@ int RefuseForWriterErrors(const std::vector<efile::RecordError>& errors, std::st
                           std::ostream& messages);
 
 // Writes `bytes` as the whole file `name`, owner-only, through a temporary
-// file and a rename.
+// file of the run and a rename; a link is written through, and what is not
+// a regular file is refused. The rules that know the file set are
+// command_output.h's WriteOutput.
 void ReplaceWholeFile(const std::string& name, std::string_view bytes);
 
 }  // namespace commands

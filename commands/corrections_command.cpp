@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "commands/check_first.h"
+#include "commands/command_output.h"
 #include "commands/command_list.h"
 #include "commands/filed_inputs.h"
 #include "filed/corrections_1099.h"
@@ -52,7 +53,7 @@ int WriteCorrections(const std::string& name, const std::string& output_option) 
   if (!originals.errors.empty()) return RefuseForWriterErrors(originals.errors, kWhat, std::cerr);
   std::string worksheet = filed::WorksheetCsv(corrections);
   std::string file_name = output_option.empty() ? name + "-corrections.csv" : output_option;
-  ReplaceWholeFile(file_name, worksheet);
+  WriteOutput(name, file_name, worksheet);
   std::cout << worksheet;
   std::cout << "wrote " << file_name << ": " << corrections.lines.size()
             << (corrections.lines.size() == 1 ? " changed box" : " changed boxes") << " of "
@@ -60,7 +61,7 @@ int WriteCorrections(const std::string& name, const std::string& output_option) 
             << " to mark CORRECTED (yearend pdf " << name << " --corrected draws their Copy B)\n";
   for (const efile::IrisFile& file : originals.files) {
     std::string original_name = name + "-" + file.name + ".csv";
-    ReplaceWholeFile(original_name, file.bytes);
+    WriteOutput(name, original_name, file.bytes);
     std::cout << "wrote " << original_name << ": " << file.forms
               << (file.form == efile::IrisForm::kNec ? " new original Forms 1099-NEC" : " new original Forms 1099-MISC")
               << '\n';

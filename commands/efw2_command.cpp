@@ -9,6 +9,7 @@
 
 #include "commands/check_first.h"
 #include "commands/command_list.h"
+#include "commands/command_output.h"
 #include "efile/efw2_explain.h"
 #include "efile/efw2_reader.h"
 #include "efile/efw2_writer.h"
@@ -39,6 +40,8 @@ std::string WrittenText(const std::string& file_name, const efile::Efw2Summary& 
 constexpr std::string_view kEfw2File = "the EFW2 file";
 
 int WriteEfw2File(const Efw2Options& options) {
+  std::string file_name = options.output.empty() ? options.name + ".efw2" : options.output;
+  RefuseFileSetFile(options.name, file_name);
   CheckedFileSet checked =
       CheckFirst(options.name, filing::kEfw2ProfileKeys, FiledRecords::kEmployees, std::cerr);
   if (checked.errors.empty() && checked.set.employees.empty()) {
@@ -52,8 +55,7 @@ int WriteEfw2File(const Efw2Options& options) {
   efile::Efw2Output output = efile::WriteEfw2(checked.set, checked.profile);
   PrintUnsaidNotes(checked, output.notes, std::cerr);
   if (!output.errors.empty()) return RefuseForWriterErrors(output.errors, kEfw2File, std::cerr);
-  std::string file_name = options.output.empty() ? options.name + ".efw2" : options.output;
-  ReplaceWholeFile(file_name, output.bytes);
+  WriteOutput(options.name, file_name, output.bytes);
   std::cout << WrittenText(file_name, output.summary);
   return kExitDone;
 }
@@ -81,7 +83,7 @@ int WriteUnfiledFile(const Efw2Options& options) {
     return kExitDone;
   }
   std::string file_name = options.output.empty() ? options.name + "-unfiled.efw2" : options.output;
-  ReplaceWholeFile(file_name, unfiled.output.bytes);
+  WriteOutput(options.name, file_name, unfiled.output.bytes);
   std::string records;
   for (int record : unfiled.records) records += (records.empty() ? "" : ", ") + std::to_string(record);
   std::cout << "employees never filed: " << checked.set.employeeFileName << " record" << (unfiled.records.size() == 1 ? " " : "s ")

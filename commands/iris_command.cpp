@@ -6,6 +6,7 @@
 
 #include "commands/check_first.h"
 #include "commands/command_list.h"
+#include "commands/command_output.h"
 #include "efile/iris_writer.h"
 #include "filing/totals.h"
 
@@ -27,7 +28,7 @@ int WriteIrisFiles(const std::string& name, const std::string& prefix_option) {
   std::string prefix = prefix_option.empty() ? name : prefix_option;
   for (const efile::IrisFile& file : output.files) {
     std::string file_name = prefix + "-" + file.name + ".csv";
-    ReplaceWholeFile(file_name, file.bytes);
+    WriteOutput(name, file_name, file.bytes);
     std::cout << "wrote " << file_name << ": " << file.forms
               << (file.form == efile::IrisForm::kNec ? " Forms 1099-NEC" : " Forms 1099-MISC")
               << '\n';

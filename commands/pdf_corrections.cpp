@@ -3,11 +3,11 @@
 #include <iostream>
 
 #include "commands/check_first.h"
+#include "commands/command_output.h"
 #include "commands/command_line.h"
 #include "commands/filed_inputs.h"
 #include "filed/correction_files.h"
 #include "filed/corrections_1099.h"
-#include "files/file_replace.h"
 #include "pdf/copies_writer.h"
 #include "pdf/w2c_values.h"
 
@@ -21,10 +21,9 @@ std::string PhoneText(const std::string& digits) {
   return "(" + digits.substr(0, 3) + ") " + digits.substr(3, 3) + "-" + digits.substr(6);
 }
 
-void WritePdf(const std::string& output, pdf::CopiesWriter& writer, const std::string& what) {
+void WritePdf(const std::string& name, const std::string& output, pdf::CopiesWriter& writer, const std::string& what) {
   std::vector<std::uint8_t> bytes = writer.Finish();
-  files::FileSteps steps;
-  files::ReplaceFile(output, bytes, steps);
+  WriteOutput(name, output, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   std::cout << "wrote " << output << ": " << writer.PageCount() << (writer.PageCount() == 1 ? " page" : " pages")
             << " (" << what << ")\n";
 }
@@ -65,7 +64,7 @@ int DrawW2cCopies(const CorrectionCopiesRequest& request) {
     std::cout << "nothing to correct: every W-2 is as the SSA holds it; nothing written\n";
     return kExitDone;
   }
-  WritePdf(request.output, writer, std::to_string(forms) + (forms == 1 ? " Form W-2c" : " Forms W-2c") +
+  WritePdf(request.name, request.output, writer, std::to_string(forms) + (forms == 1 ? " Form W-2c" : " Forms W-2c") +
                                        ", Copies B, C and 2");
   return kExitDone;
 }
@@ -114,7 +113,7 @@ int DrawCorrected1099Copies(const CorrectionCopiesRequest& request) {
     std::cout << "nothing to correct: every 1099 is as filed in " << iris->folder << "; nothing written\n";
     return kExitDone;
   }
-  WritePdf(request.output, writer,
+  WritePdf(request.name, request.output, writer,
            std::to_string(corrections.corrected.size()) + " CORRECTED, " + std::to_string(corrections.originals.size()) +
                " new original");
   return kExitDone;

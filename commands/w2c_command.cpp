@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "commands/check_first.h"
+#include "commands/command_output.h"
 #include "commands/command_list.h"
 #include "commands/filed_inputs.h"
 #include "filed/correction_files.h"
@@ -93,7 +94,7 @@ int WriteW2c(const std::string& name, const std::string& output_option) {
     return kExitDone;
   }
   std::string file_name = output_option.empty() ? name + ".efw2c" : output_option;
-  ReplaceWholeFile(file_name, file.bytes);
+  WriteOutput(name, file_name, file.bytes);
   std::cout << "wrote " << file_name << ": RCA, RCE, " << file.summary.rcw_count << " RCW, " << file.summary.rco_count
             << " RCO, RCT" << (file.summary.rco_count > 0 ? ", RCU" : "") << ", RCF\n";
   std::cout << TotalsText(file.summary);

@@ -33,29 +33,26 @@ void RecordTotals::Add(std::string_view record) {
   ++count_;
 }
 
-Efw2FileWriter::Efw2FileWriter(const Efw2Layout& layout, std::string_view ra, std::string_view re)
-    : layout_(layout), rw_totals_(layout.rw, layout.rt), ro_totals_(layout.ro, layout.ru) {
-  Append(ra);
-  Append(re);
+Efw2FileWriter::Efw2FileWriter(const Efw2Layout& layout, std::string_view ra, std::string_view re,
+                               files::ByteSink& sink)
+    : layout_(layout), sink_(sink), rw_totals_(layout.rw, layout.rt), ro_totals_(layout.ro, layout.ru) {
+  Put(ra);
+  Put(re);
 }
 
-void Efw2FileWriter::Append(std::string_view record) {
+void Efw2FileWriter::Put(std::string_view record) {
   if (record.size() != kEfw2RecordLength) {
     throw std::logic_error("an EFW2 record of " + std::to_string(record.size()) + " bytes");
   }
-  bytes_.append(record);
-  bytes_.append(kRecordEnd);
-}
-
-void Efw2FileWriter::Reserve(std::size_t employees) {
-  bytes_.reserve((employees + 6) * (kEfw2RecordLength + kRecordEnd.size()));
+  sink_.Put(record);
+  sink_.Put(kRecordEnd);
 }
 
 void Efw2FileWriter::AddEmployee(const RecordBuilder& rw, const RecordBuilder* ro) {
-  Append(rw.Bytes());
+  Put(rw.Bytes());
   rw_totals_.Add(rw);
   if (ro != nullptr) {
-    Append(ro->Bytes());
+    Put(ro->Bytes());
     ro_totals_.Add(*ro);
   }
 }
@@ -72,15 +69,14 @@ std::string TotalRecord(const RecordLayout& layout, std::string_view count_key,
 
 }  // namespace
 
-std::string Efw2FileWriter::Finish() {
-  Append(TotalRecord(layout_.rt, "rw_count", rw_totals_));
-  if (ro_totals_.Count() > 0) Append(TotalRecord(layout_.ru, "ro_count", ro_totals_));
+void Efw2FileWriter::Finish() {
+  Put(TotalRecord(layout_.rt, "rw_count", rw_totals_));
+  if (ro_totals_.Count() > 0) Put(TotalRecord(layout_.ru, "ro_count", ro_totals_));
   RecordBuilder rf(layout_.rf);
   rf.Number("rw_count", rw_totals_.Count());
-  Append(rf.Bytes());
+  Put(rf.Bytes());
   summary_ = {rw_totals_.Count(), ro_totals_.Count(), rw_totals_.Totals(),
               ro_totals_.Count() > 0 ? ro_totals_.Totals() : std::vector<RecordTotal>{}};
-  return std::move(bytes_);
 }
 
 }  // namespace efile

@@ -12,6 +12,7 @@
 
 #include "efile/efw2_layout.h"
 #include "efile/fixed_record.h"
+#include "files/byte_sink.h"
 
 namespace efile {
 
@@ -52,25 +53,25 @@ class RecordTotals {
   std::int64_t count_ = 0;
 };
 
-// Writes one employer's EFW2 file from its built records, adding up the
-// totals as the RWs and ROs come.
+// Writes one employer's EFW2 file onto a sink as its records come: RA and
+// RE first, each employee's RW and RO as they are added, the totals added
+// up as they pass, and RT, RU and RF at the end. Holds no record.
 class Efw2FileWriter {
  public:
-  Efw2FileWriter(const Efw2Layout& layout, std::string_view ra, std::string_view re);
-  // Room for `employees` RWs and the records around them, so that the
-  // file is not copied as it grows.
-  void Reserve(std::size_t employees);
-  // An RW and its RO (none when null).
+  // Puts RA and RE on `sink`.
+  Efw2FileWriter(const Efw2Layout& layout, std::string_view ra, std::string_view re, files::ByteSink& sink);
+  // Puts an RW and its RO (none when null).
   void AddEmployee(const RecordBuilder& rw, const RecordBuilder* ro);
-  // Appends RT, RU when any RO was written, and RF; the whole file.
-  std::string Finish();
+  // Puts RT, RU when any RO was written, and RF.
+  void Finish();
+  // What the file holds; complete after Finish.
   const Efw2Summary& Summary() const { return summary_; }
 
  private:
-  void Append(std::string_view record);
+  void Put(std::string_view record);
 
   const Efw2Layout& layout_;
-  std::string bytes_;
+  files::ByteSink& sink_;
   RecordTotals rw_totals_;
   RecordTotals ro_totals_;
   Efw2Summary summary_;

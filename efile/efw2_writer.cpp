@@ -1,8 +1,5 @@
 #include "efile/efw2_writer.h"
 
-#include "efile/efw2_records.h"
-#include "filing/w2_boxes.h"
-
 namespace efile {
 
 namespace {
@@ -33,23 +30,86 @@ TextNote NoteOf(const Source& source, const ChangedText& change) {
   return {source.file_name, source.record, change.given, std::move(message)};
 }
 
-// Clears `record` and fills it through `fill`, noting its changed texts
-// and turning a value the file cannot hold into an error; false on an
-// error.
+// Clears `record` and fills it through `fill`, reporting its changed texts
+// and turning a value the file cannot hold into a reported error; false
+// on an error.
 template <typename Fill>
-bool Built(const Source& source, Efw2Output& output, RecordBuilder& record, Fill fill) {
+bool Built(const Source& source, WriterReport& report, RecordBuilder& record, Fill fill) {
   record.Clear();
   try {
     fill(record);
-    for (const ChangedText& change : record.Changes()) output.notes.push_back(NoteOf(source, change));
+    for (const ChangedText& change : record.Changes()) report.Note(NoteOf(source, change));
     return true;
   } catch (const FieldValueError& error) {
-    output.errors.push_back({source.file_name, source.record, source.Prefix() + "error: " + error.what()});
+    report.Error({source.file_name, source.record, source.Prefix() + "error: " + error.what()});
     return false;
   }
 }
 
+// Keeps what a writer reports, for the whole-file wrapper and for the RA,
+// whose texts are the RE's.
+class KeptReport : public WriterReport {
+ public:
+  void Note(const TextNote& note) override { notes.push_back(note); }
+  void Error(const RecordError& error) override { errors.push_back(error); }
+  std::vector<TextNote> notes;
+  std::vector<RecordError> errors;
+};
+
 }  // namespace
+
+Efw2Writer::Efw2Writer(const Efw2Layout& layout, const data::EmployerRecord& employer,
+                       const filing::Profile& profile, Efw2Sources sources, files::ByteSink& sink,
+                       WriterReport& report)
+    : layout_(layout),
+      profile_(profile),
+      sources_(std::move(sources)),
+      report_(report),
+      gate_(sink),
+      employer_records_(BuildEmployerRecords(employer)),
+      rw_(layout.rw),
+      ro_(layout.ro),
+      fields_(layout, profile),
+      file_(layout, employer_records_.ra, employer_records_.re, gate_) {}
+
+Efw2Writer::EmployerRecords Efw2Writer::BuildEmployerRecords(const data::EmployerRecord& employer) {
+  Source source{sources_.employer_file_name, 1, nullptr};
+  RecordBuilder ra(layout_.ra), re(layout_.re);
+  bool sound = Built(source, report_, re, [&](RecordBuilder& record) { BuildRe(record, employer, profile_); });
+  // The RA repeats the employer's texts in fields as long as the RE's: its
+  // notes and errors are the RE's, said once.
+  KeptReport ra_report;
+  Built(source, ra_report, ra, [&](RecordBuilder& record) { BuildRa(record, employer, profile_); });
+  if (sound) {
+    for (const RecordError& error : ra_report.errors) report_.Error(error);
+    sound = ra_report.errors.empty();
+  }
+  if (!sound) Fail();
+  return {ra.Bytes(), re.Bytes()};
+}
+
+void Efw2Writer::Fail() {
+  sound_ = false;
+  gate_.open = false;
+}
+
+bool Efw2Writer::AddEmployee(const filing::W2Boxes& w2, const data::EmployeeRecord& employee, int record) {
+  Source source{sources_.employee_file_name, record, &employee};
+  bool built = Built(source, report_, rw_, [&](RecordBuilder& rw) { BuildRw(rw, fields_, w2); });
+  bool has_ro = NeedsRo(w2);
+  if (has_ro) built = Built(source, report_, ro_, [&](RecordBuilder& ro) { BuildRo(ro, fields_, w2); }) && built;
+  if (!built) {
+    Fail();
+    return false;
+  }
+  if (sound_) file_.AddEmployee(rw_, has_ro ? &ro_ : nullptr);
+  return true;
+}
+
+const Efw2Summary& Efw2Writer::Finish() {
+  if (sound_) file_.Finish();
+  return file_.Summary();
+}
 
 Efw2Output WriteEfw2(const filing::FileSet& set, const filing::Profile& profile) {
   Efw2Output output;
@@ -61,40 +121,17 @@ Efw2Output WriteEfw2(const filing::FileSet& set, const filing::Profile& profile)
             : RecordError{set.employerFileName, 0, set.employerFileName + ": error: no employer record"});
     return output;
   }
-  const data::EmployerRecord& employer = *set.employer;
-  Source employer_source{set.employerFileName, 1, nullptr};
-  RecordBuilder ra(layout->ra), re(layout->re);
-  bool sound = Built(employer_source, output, re,
-                     [&](RecordBuilder& record) { BuildRe(record, employer, profile); });
-  // The RA repeats the employer's texts in fields as long as the RE's: its
-  // notes and faults are the RE's, said once.
-  Efw2Output ra_output;
-  sound = Built(employer_source, ra_output, ra,
-                [&](RecordBuilder& record) { BuildRa(record, employer, profile); }) &&
-          sound;
-  if (output.errors.empty()) output.errors = ra_output.errors;
-  Efw2FileWriter file(*layout, ra.Bytes(), re.Bytes());
-  file.Reserve(set.employees.size());
-  EmployeeFields fields(*layout, profile);
-  RecordBuilder rw(layout->rw), ro(layout->ro);
+  KeptReport report;
+  files::StringSink sink(output.bytes);
+  Efw2Writer writer(*layout, *set.employer, profile, {set.employerFileName, set.employeeFileName}, sink, report);
   for (std::size_t index = 0; index < set.employees.size(); ++index) {
     const data::EmployeeRecord& employee = set.employees[index];
-    Source source{set.employeeFileName, static_cast<int>(index + 1), &employee};
-    filing::W2Boxes w2 = filing::MapEmployee(employee, employer);
-    bool employee_sound =
-        Built(source, output, rw, [&](RecordBuilder& record) { BuildRw(record, fields, w2); });
-    bool has_ro = NeedsRo(w2);
-    if (has_ro) {
-      employee_sound =
-          Built(source, output, ro, [&](RecordBuilder& record) { BuildRo(record, fields, w2); }) &&
-          employee_sound;
-    }
-    sound = sound && employee_sound;
-    if (sound) file.AddEmployee(rw, has_ro ? &ro : nullptr);
+    writer.AddEmployee(filing::MapEmployee(employee, *set.employer), employee, static_cast<int>(index + 1));
   }
-  if (!sound) return output;
-  output.bytes = file.Finish();
-  output.summary = file.Summary();
+  output.summary = writer.Finish();
+  output.notes = std::move(report.notes);
+  output.errors = std::move(report.errors);
+  if (!writer.Sound()) output.bytes.clear();
   return output;
 }
 

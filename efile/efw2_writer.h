@@ -1,20 +1,96 @@
 #pragma once
-// The whole EFW2 file of a file set: bytes, what it holds, and the texts
-// written plain or cut to their fields. Pure: the caller checks the file
-// set first and writes the bytes.
+// The EFW2 file of one employer, written in one pass: the employer's RA
+// and RE, then each employee's RW and RO as the employee comes, then the
+// totals. Pure: records and profile in, bytes to a sink out, and what the
+// file cannot hold or writes other than given said to a report as each
+// record is built. The caller checks the records first and decides what
+// becomes of the bytes.
 
 #include <string>
 #include <vector>
 
 #include "efile/efw2_file.h"
+#include "efile/efw2_records.h"
 #include "efile/record_error.h"
 #include "efile/text_note.h"
+#include "files/byte_sink.h"
 #include "filing/file_set.h"
 #include "filing/profile.h"
 #include "filing/totals.h"
+#include "filing/w2_boxes.h"
 
 namespace efile {
 
+// Where a writer says, record by record, what it wrote other than given
+// and what it could not write.
+class WriterReport {
+ public:
+  virtual ~WriterReport() = default;
+  virtual void Note(const TextNote& note) = 0;
+  virtual void Error(const RecordError& error) = 0;
+};
+
+// The names of the files the records come from, for the messages.
+struct Efw2Sources {
+  std::string employer_file_name;  // "NAME.MPR"
+  std::string employee_file_name;  // "NAME.MPE"
+};
+
+class Efw2Writer {
+ public:
+  // Builds RA and RE from `employer` and the profile and puts them on
+  // `sink`. `layout` is the profile's tax year's.
+  Efw2Writer(const Efw2Layout& layout, const data::EmployerRecord& employer, const filing::Profile& profile,
+             Efw2Sources sources, files::ByteSink& sink, WriterReport& report);
+
+  // Builds the RW of employee record `record` (from 1), and its RO when it
+  // has allocated tips, from its boxes (MapEmployee with the employer) and
+  // puts them on the sink. A value the file cannot hold is reported and
+  // returns false; from the first such error on nothing more is put.
+  bool AddEmployee(const filing::W2Boxes& w2, const data::EmployeeRecord& employee, int record);
+
+  // Puts RT, RU when any RO was written, and RF, unless an error was
+  // reported; what the file holds.
+  const Efw2Summary& Finish();
+
+  // No error reported so far.
+  bool Sound() const { return sound_; }
+
+ private:
+  // Passes the bytes on until the first error.
+  class UntilError : public files::ByteSink {
+   public:
+    explicit UntilError(files::ByteSink& sink) : sink_(sink) {}
+    void Put(std::string_view bytes) override {
+      if (open) sink_.Put(bytes);
+    }
+    bool open = true;
+
+   private:
+    files::ByteSink& sink_;
+  };
+
+  // RA and RE, built before the file is begun.
+  struct EmployerRecords {
+    std::string ra, re;
+  };
+  EmployerRecords BuildEmployerRecords(const data::EmployerRecord& employer);
+  void Fail();
+
+  const Efw2Layout& layout_;
+  const filing::Profile& profile_;
+  Efw2Sources sources_;
+  WriterReport& report_;
+  bool sound_ = true;
+  UntilError gate_;
+  EmployerRecords employer_records_;
+  RecordBuilder rw_, ro_;
+  EmployeeFields fields_;
+  Efw2FileWriter file_;
+};
+
+// The whole file of `set` in memory, for small sets and tests: the same
+// writer into a string.
 struct Efw2Output {
   std::string bytes;  // empty when there are errors
   Efw2Summary summary;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "files/temporary_name.h"
 #include "tests/support/file_set_writer.h"
 #include "tests/support/run_yearend.h"
 #include "tests/support/temp_dir.h"
@@ -211,9 +212,9 @@ TEST(EfileCommands, AFileSizeLimitIsAFailedWriteThatLeavesNothing) {
   // 1024-byte blocks: the 4,112-byte file cannot be written whole.
   CommandRun run = Shell("ulimit -f 2; " YEAREND_EXECUTABLE " efw2 ACME");
   EXPECT_EQ(run.exitCode, 2) << run.err;
-  EXPECT_NE(run.err.find("ACME.efw2.tmp: File too large"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("ACME.efw2: File too large"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists("ACME.efw2"));
-  EXPECT_FALSE(std::filesystem::exists("ACME.efw2.tmp"));
+  EXPECT_TRUE(files::TemporariesOf("ACME.efw2").empty());
 }
 
 }  // namespace

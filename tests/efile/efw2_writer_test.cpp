@@ -284,5 +284,39 @@ TEST(Efw2Writer, CutAndAccentedTextsAreNotedOtherCharactersRefused) {
       << refused.errors[0].message;
 }
 
+// Bytes go out as each record is built, and none after the first value
+// the file cannot hold: the caller then drops what it was given.
+TEST(Efw2Writer, PutsEachRecordAsItComesAndNothingAfterAnError) {
+  struct Reported : WriterReport {
+    void Note(const TextNote&) override { ++notes; }
+    void Error(const RecordError& error) override { errors.push_back(error.message); }
+    int notes = 0;
+    std::vector<std::string> errors;
+  };
+  const filing::Profile profile = efile_testing::Profile(2026);
+  const data::EmployerRecord employer = efile_testing::Employer();
+  std::vector<data::EmployeeRecord> employees = efile_testing::Employees();
+  std::string bytes;
+  files::StringSink sink(bytes);
+  Reported report;
+  Efw2Writer writer(*Efw2LayoutFor(2026), employer, profile, {"ACME.MPR", "ACME.MPE"}, sink, report);
+  EXPECT_EQ(bytes.size(), 2u * 514);
+  EXPECT_TRUE(writer.AddEmployee(filing::MapEmployee(employees[0], employer), employees[0], 1));
+  EXPECT_EQ(bytes.size(), 3u * 514);
+  EXPECT_TRUE(writer.AddEmployee(filing::MapEmployee(employees[1], employer), employees[1], 2));
+  EXPECT_EQ(bytes.size(), 5u * 514);  // its RW and RO
+  EXPECT_EQ(report.notes, 1);         // the street cut to its field
+
+  filing::W2Boxes negative = filing::MapEmployee(employees[2], employer);
+  negative.box1Wages = -1;
+  EXPECT_FALSE(writer.AddEmployee(negative, employees[2], 3));
+  EXPECT_TRUE(writer.AddEmployee(filing::MapEmployee(employees[0], employer), employees[0], 4));
+  EXPECT_FALSE(writer.Sound());
+  writer.Finish();
+  EXPECT_EQ(bytes.size(), 5u * 514);
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_EQ(report.errors[0].rfind("ACME.MPE record 3 (PARK, SAM): error: RW 188-198", 0), 0u) << report.errors[0];
+}
+
 }  // namespace
 }  // namespace efile
