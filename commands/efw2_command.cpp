@@ -75,20 +75,23 @@ int WriteUnfiledFile(const Efw2Options& options) {
               << options.name << ") and record it (yearend filed " << options.name << " efw2) first; nothing written\n";
     return kExitDataErrors;
   }
-  filed::UnfiledEfw2 unfiled = filed::WriteUnfiledEfw2(held, checked.set, checked.profile);
-  PrintUnsaidNotes(checked, unfiled.output.notes, std::cerr);
-  if (!unfiled.output.errors.empty()) return RefuseForWriterErrors(unfiled.output.errors, kEfw2File, std::cerr);
-  if (unfiled.records.empty()) {
+  std::vector<int> records = filed::UnfiledRecords(held, checked.set, checked.profile);
+  if (records.empty()) {
     std::cout << "every employee has been filed: nothing written\n";
     return kExitDone;
   }
   std::string file_name = options.output.empty() ? options.name + "-unfiled.efw2" : options.output;
-  WriteOutput(options.name, file_name, unfiled.output.bytes);
-  std::string records;
-  for (int record : unfiled.records) records += (records.empty() ? "" : ", ") + std::to_string(record);
-  std::cout << "employees never filed: " << checked.set.employeeFileName << " record" << (unfiled.records.size() == 1 ? " " : "s ")
-            << records << '\n';
-  std::cout << WrittenText(file_name, unfiled.output.summary);
+  std::unique_ptr<files::OutputFile> output = OpenOutput(options.name, file_name);
+  KeptWriterReport report;
+  efile::Efw2Summary summary = filed::WriteUnfiledEfw2(records, checked.set, checked.profile, *output, report);
+  PrintUnsaidNotes(checked, report.notes, std::cerr);
+  if (!report.errors.empty()) return RefuseForWriterErrors(report.errors, kEfw2File, std::cerr);
+  output->Commit();
+  std::string listed;
+  for (int record : records) listed += (listed.empty() ? "" : ", ") + std::to_string(record);
+  std::cout << "employees never filed: " << checked.set.employeeFileName << " record" << (records.size() == 1 ? " " : "s ")
+            << listed << '\n';
+  std::cout << WrittenText(file_name, summary);
   return kExitDone;
 }
 

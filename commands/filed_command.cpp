@@ -3,6 +3,8 @@
 // finding it the same byte for byte; yearend filed NAME lists the entries.
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <functional>
 #include <iostream>
 
 #include "commands/check_first.h"
@@ -13,53 +15,86 @@
 #include "filed/correction_files.h"
 #include "filed/entry_folder.h"
 #include "files/comparing_sink.h"
+#include "files/tee_sink.h"
 #include "filed/sha256.h"
 
 namespace commands {
 
 namespace {
 
+// One file of a filing: its name as the command that writes it names it,
+// and how to write it again from the records kept in the new entry (false
+// when the writer found a value the file cannot hold).
 struct MadeFile {
   std::string name;
-  std::string bytes;
+  std::function<bool(files::ByteSink&)> write;
 };
 
-// The files `kind` makes from the records kept in the new entry, as the
-// command that writes them names them; empty when it would write none, or
-// refuses to (`refusal` then says why).
+// What the files of a filing are made from, kept while they are made.
+struct Sources {
+  filing::FileSet set;
+  filing::Profile profile;
+  filed::HeldW2s held;
+  std::vector<int> unfiled;
+  efile::IrisOutput iris;
+  filed::W2cFile w2c;
+};
+
+bool WriteAllOf(const filing::FileSet& set, const filing::Profile& profile, files::ByteSink& sink) {
+  KeptWriterReport report;
+  efile::Efw2Writer writer(*efile::Efw2LayoutFor(profile.taxYear), *set.employer, profile,
+                           {set.employerFileName, set.employeeFileName}, sink, report);
+  for (std::size_t index = 0; index < set.employees.size(); ++index) {
+    const data::EmployeeRecord& employee = set.employees[index];
+    writer.AddEmployee(filing::MapEmployee(employee, *set.employer), employee, static_cast<int>(index + 1));
+  }
+  writer.Finish();
+  return report.errors.empty();
+}
+
+// The files `kind` makes; none when it would write none, or refuses to
+// (`refusal` then says why).
 std::vector<MadeFile> FilesOfKind(filed::EntryKind kind, const std::string& name, const std::vector<filed::Entry>& entries,
-                                  const filing::FileSet& set, const filing::Profile& profile, std::string& refusal) {
+                                  Sources& from, std::string& refusal) {
   std::vector<MadeFile> made;
+  auto put = [](const std::string& bytes) {
+    return [&bytes](files::ByteSink& sink) {
+      sink.Put(bytes);
+      return true;
+    };
+  };
   switch (kind) {
     case filed::EntryKind::kEfw2:
-      made.push_back({name + ".efw2", efile::WriteEfw2(set, profile).bytes});
+      made.push_back({name + ".efw2", [&from](files::ByteSink& sink) { return WriteAllOf(from.set, from.profile, sink); }});
       break;
-    case filed::EntryKind::kUnfiled: {
-      filed::HeldW2s held = HeldOf(name, entries);
-      if (held.efw2 == nullptr) {
+    case filed::EntryKind::kUnfiled:
+      from.held = HeldOf(name, entries);
+      if (from.held.efw2 == nullptr) {
         refusal = filed::FiledFolderName(name) + ": error: no efw2 entry yet: record the EFW2 file first";
         break;
       }
-      made.push_back({name + "-unfiled.efw2", filed::WriteUnfiledEfw2(held, set, profile).output.bytes});
+      from.unfiled = filed::UnfiledRecords(from.held, from.set, from.profile);
+      if (from.unfiled.empty()) break;
+      made.push_back({name + "-unfiled.efw2", [&from](files::ByteSink& sink) {
+                        KeptWriterReport report;
+                        filed::WriteUnfiledEfw2(from.unfiled, from.set, from.profile, sink, report);
+                        return report.errors.empty();
+                      }});
       break;
-    }
     case filed::EntryKind::kIris:
-      for (const efile::IrisFile& file : efile::WriteIris(set, profile).files) {
-        made.push_back({name + "-" + file.name + ".csv", file.bytes});
-      }
+      from.iris = efile::WriteIris(from.set, from.profile);
+      for (const efile::IrisFile& file : from.iris.files) made.push_back({name + "-" + file.name + ".csv", put(file.bytes)});
       break;
-    case filed::EntryKind::kW2c: {
-      filed::HeldW2s held = HeldOf(name, entries);
-      filed::W2cFile file = filed::WriteW2cFile(held, set, profile);
-      if (!file.refusals.empty()) {
-        refusal = file.refusals.front();
+    case filed::EntryKind::kW2c:
+      from.held = HeldOf(name, entries);
+      from.w2c = filed::WriteW2cFile(from.held, from.set, from.profile);
+      if (!from.w2c.refusals.empty()) {
+        refusal = from.w2c.refusals.front();
         break;
       }
-      made.push_back({name + ".efw2c", file.bytes});
+      if (!from.w2c.bytes.empty()) made.push_back({name + ".efw2c", put(from.w2c.bytes)});
       break;
-    }
   }
-  std::erase_if(made, [](const MadeFile& file) { return file.bytes.empty(); });
   return made;
 }
 
@@ -77,14 +112,24 @@ std::string CommandOf(filed::EntryKind kind, const std::string& name) {
   return "yearend w2c " + name;
 }
 
-// Compares `made` with the file of its name in the folder; its SHA-256,
-// or empty when it differs (the reason on `messages`).
-std::string SameFileDigest(const MadeFile& made, const std::string& command, std::ostream& messages) {
+// Makes `made` again into the entry's copy while comparing it with the
+// file of its name in the folder and digesting it; its SHA-256, or empty
+// when it differs (the reason on `messages`, the copy given up).
+std::string SameFileDigest(const MadeFile& made, const std::string& command, filed::NewEntry& entry,
+                           std::ostream& messages) {
   files::ComparingSink compare(made.name);
-  filed::Sha256 sha;
-  compare.Put(made.bytes);
-  sha.Add(made.bytes);
-  if (compare.Same()) return sha.HexDigest();
+  filed::Sha256Sink sha;
+  std::unique_ptr<files::OutputFile> copy = entry.OpenFile(std::filesystem::path(made.name).filename().string());
+  files::TeeSink tee{&compare, &sha, copy.get()};
+  if (!made.write(tee)) {
+    messages << made.name << ": error: the records now hold values the file cannot hold (" << command
+             << " says which)\n";
+    return {};
+  }
+  if (compare.Same()) {
+    copy->Commit();
+    return sha.HexDigest();
+  }
   if (!compare.ReadError().empty()) {
     messages << made.name << ": error: " << compare.ReadError() << ": write it with " << command
              << ", file it, then record it\n";
@@ -116,10 +161,11 @@ int RecordFiling(const FiledOptions& options, const filed::Clock& clock) {
       std::cerr << RefusalLine(checked.errors, "the record of the filing") << '\n';
       return kExitDataErrors;
     }
-    filing::FileSet copied = filing::ReadFileSet(entry.CopiedSet());
-    filing::Profile profile = filing::ReadProfile(entry.CopiedSet() + ".toml", {});
+    Sources from;
+    from.set = filing::ReadFileSet(entry.CopiedSet());
+    from.profile = filing::ReadProfile(entry.CopiedSet() + ".toml", {});
     std::string refusal;
-    std::vector<MadeFile> made = FilesOfKind(kind, name, entries, copied, profile, refusal);
+    std::vector<MadeFile> made = FilesOfKind(kind, name, entries, from, refusal);
     std::string command = CommandOf(kind, name);
     if (!refusal.empty()) {
       std::cerr << refusal << "\nyearend: nothing recorded\n";
@@ -129,16 +175,15 @@ int RecordFiling(const FiledOptions& options, const filed::Clock& clock) {
       std::cerr << "yearend: " << command << " writes no file from the records now: nothing to record\n";
       return kExitDataErrors;
     }
-    filed::EntryNote note{kind, profile.taxYear, filed::LocalDateTime(clock.Now()), options.id, {}};
+    filed::EntryNote note{kind, from.profile.taxYear, filed::LocalDateTime(clock.Now()), options.id, {}};
     for (const MadeFile& file : made) {
-      std::string digest = SameFileDigest(file, command, std::cerr);
+      std::string digest = SameFileDigest(file, command, entry, std::cerr);
       if (digest.empty()) {
         std::cerr << "yearend: nothing recorded\n";
         return kExitDataErrors;
       }
       note.files.push_back({file.name, digest});
     }
-    for (const MadeFile& file : made) entry.Write(file.name, file.bytes);
     filed::Entry kept = entry.Keep(note);
     std::cout << "recorded " << kept.folder << ": " << options.kind << ", tax year " << note.tax_year << ", "
               << note.recorded << (note.id.empty() ? "" : ", id " + note.id) << '\n';

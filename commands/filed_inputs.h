@@ -6,10 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "efile/efw2_writer.h"
 #include "filed/entry_folder.h"
 #include "filed/held_w2s.h"
 
 namespace commands {
+
+// Keeps what a writer reports, to print once it has written.
+class KeptWriterReport : public efile::WriterReport {
+ public:
+  void Note(const efile::TextNote& note) override { notes.push_back(note); }
+  void Error(const efile::RecordError& error) override { errors.push_back(error); }
+  std::vector<efile::TextNote> notes;
+  std::vector<efile::RecordError> errors;
+};
 
 std::vector<filed::Entry> EntriesOf(const std::string& name);
 

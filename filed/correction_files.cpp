@@ -7,14 +7,6 @@ namespace filed {
 
 namespace {
 
-// "NAME.MPE record 2 " as the writer named a record of the filtered set,
-// renumbered as the record it is in the file set.
-std::string Renumbered(const std::string& message, const std::string& file_name, int written, int record) {
-  std::string said = file_name + " record " + std::to_string(written) + " ";
-  if (!message.starts_with(said)) return message;
-  return file_name + " record " + std::to_string(record) + " " + message.substr(said.size());
-}
-
 std::string EinOf(const data::EmployerRecord& employer) {
   std::string stored = filing::RecordText(employer.EmployerFederalId);
   std::string digits = filing::EinDigits(stored);
@@ -45,30 +37,26 @@ FilingContext ContextNow(const filing::FileSet& set, const filing::Profile& prof
   return {set.employer.value_or(data::EmployerRecord{}), profile, set.employeeFileName};
 }
 
-UnfiledEfw2 WriteUnfiledEfw2(const HeldW2s& held, const filing::FileSet& set, const filing::Profile& profile) {
-  UnfiledEfw2 unfiled;
+std::vector<int> UnfiledRecords(const HeldW2s& held, const filing::FileSet& set, const filing::Profile& profile) {
+  std::vector<int> records;
   W2cPlan plan = PlanW2c(held.held, set.employees, ContextNow(set, profile));
-  std::vector<data::EmployeeRecord> employees;
   for (const W2cItem& item : plan.items) {
-    if (item.kind != W2cKind::kNeverFiled) continue;
-    unfiled.records.push_back(item.current + 1);
-    employees.push_back(set.employees[static_cast<std::size_t>(item.current)]);
+    if (item.kind == W2cKind::kNeverFiled) records.push_back(item.current + 1);
   }
-  if (employees.empty()) return unfiled;
-  filing::FileSet only = filing::FileSetOf(set.name, set.employer, std::move(employees), {});
-  unfiled.output = efile::WriteEfw2(only, profile);
-  for (efile::TextNote& note : unfiled.output.notes) {
-    int record = unfiled.records[static_cast<std::size_t>(note.record - 1)];
-    note.message = Renumbered(note.message, set.employeeFileName, note.record, record);
-    note.record = record;
+  return records;
+}
+
+efile::Efw2Summary WriteUnfiledEfw2(const std::vector<int>& records, const filing::FileSet& set,
+                                    const filing::Profile& profile, files::ByteSink& sink,
+                                    efile::WriterReport& report) {
+  const data::EmployerRecord& employer = set.employer.value();
+  efile::Efw2Writer writer(*efile::Efw2LayoutFor(profile.taxYear), employer, profile,
+                           {set.employerFileName, set.employeeFileName}, sink, report);
+  for (int record : records) {
+    const data::EmployeeRecord& employee = set.employees[static_cast<std::size_t>(record - 1)];
+    writer.AddEmployee(filing::MapEmployee(employee, employer), employee, record);
   }
-  for (efile::RecordError& error : unfiled.output.errors) {
-    if (error.file_name != set.employeeFileName || error.record < 1) continue;
-    int record = unfiled.records[static_cast<std::size_t>(error.record - 1)];
-    error.message = Renumbered(error.message, set.employeeFileName, error.record, record);
-    error.record = record;
-  }
-  return unfiled;
+  return writer.Finish();
 }
 
 W2cFile WriteW2cFile(const HeldW2s& held, const filing::FileSet& set, const filing::Profile& profile) {

@@ -9,22 +9,22 @@
 
 #include "efile/efw2_writer.h"
 #include "efile/efw2c_writer.h"
+#include "files/byte_sink.h"
 #include "filed/held_w2s.h"
 #include "filing/file_set.h"
 #include "filing/profile.h"
 
 namespace filed {
 
-struct UnfiledEfw2 {
-  // The employees written, by record number (from 1).
-  std::vector<int> records;
-  // Its notes and errors name the employees by their record numbers.
-  efile::Efw2Output output;
-};
+// The record numbers (from 1) of the employees of `set` that no entry
+// holds, in file order.
+std::vector<int> UnfiledRecords(const HeldW2s& held, const filing::FileSet& set, const filing::Profile& profile);
 
-// The EFW2 file of the employees of `set` that no entry holds; empty bytes
-// and no records when every employee has been filed.
-UnfiledEfw2 WriteUnfiledEfw2(const HeldW2s& held, const filing::FileSet& set, const filing::Profile& profile);
+// The EFW2 file of those employees, in one pass onto `sink`, each named by
+// its record number in what `report` is told; what the file holds.
+efile::Efw2Summary WriteUnfiledEfw2(const std::vector<int>& records, const filing::FileSet& set,
+                                    const filing::Profile& profile, files::ByteSink& sink,
+                                    efile::WriterReport& report);
 
 struct W2cFile {
   W2cPlan plan;

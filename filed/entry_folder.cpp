@@ -142,6 +142,10 @@ void NewEntry::CopyIn(const std::string& name) {
 
 void NewEntry::Write(const std::string& name, std::string_view bytes) { WriteNew(folder_ + "/" + name, bytes); }
 
+std::unique_ptr<files::OutputFile> NewEntry::OpenFile(const std::string& name) {
+  return std::make_unique<files::OutputFile>(folder_ + "/" + name, steps_);
+}
+
 Entry NewEntry::Keep(const EntryNote& note) {
   WriteNew(folder_ + "/" + kNoteName, NoteText(note));
   SyncPath(folder_);

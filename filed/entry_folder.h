@@ -6,12 +6,14 @@
 // renamed into place) and is never rewritten nor removed. The folder is
 // owner-only (0700), its files 0600.
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "filed/entry_note.h"
+#include "files/output_file.h"
 
 namespace filed {
 
@@ -59,6 +61,9 @@ class NewEntry {
   void CopyIn(const std::string& name);
   // Writes `bytes` as the entry's file `name`.
   void Write(const std::string& name, std::string_view bytes);
+  // The entry's file `name`, to be written in one pass: whole in the
+  // entry once committed, gone if not.
+  std::unique_ptr<files::OutputFile> OpenFile(const std::string& name);
   // Writes the note and puts the entry into place under the next number;
   // the kept entry.
   Entry Keep(const EntryNote& note);
@@ -68,6 +73,7 @@ class NewEntry {
   std::string record_;  // NAME.filed
   std::string folder_;  // the temporary folder
   bool kept_ = false;
+  files::FileSteps steps_;
 };
 
 // "NAME.filed/003-w2c: the entry": for messages.

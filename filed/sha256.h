@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/byte_sink.h"
+
 class QPDFCryptoImpl;
 
 namespace filed {
@@ -25,6 +27,16 @@ class Sha256 {
  private:
   std::shared_ptr<QPDFCryptoImpl> impl_;
   bool finished_ = false;
+};
+
+// A sink whose bytes are digested.
+class Sha256Sink : public files::ByteSink {
+ public:
+  void Put(std::string_view bytes) override { sha_.Add(bytes); }
+  std::string HexDigest() { return sha_.HexDigest(); }
+
+ private:
+  Sha256 sha_;
 };
 
 // The digest of `bytes` at once.
