@@ -183,6 +183,14 @@ int RecordFiling(const FiledOptions& options, const filed::Clock& clock) {
         return kExitDataErrors;
       }
       note.files.push_back({file.name, digest});
+      for (const filed::Entry& earlier : entries) {
+        for (const filed::FiledFile& kept : earlier.note.files) {
+          if (kept.sha256 == digest) {
+            std::cerr << file.name << ": warning: the same file as the one recorded in " << earlier.folder
+                      << "; recorded again (a second upload of it)\n";
+          }
+        }
+      }
     }
     filed::Entry kept = entry.Keep(note);
     std::cout << "recorded " << kept.folder << ": " << options.kind << ", tax year " << note.tax_year << ", "

@@ -101,6 +101,7 @@ int DrawCorrected1099Copies(const CorrectionCopiesRequest& request) {
     pdf::FormValues values = nec ? pdf::NecValues(form.values, employer, options)
                                  : pdf::MiscValues(form.values, employer, options);
     values.push_back({"corrected", "X"});
+    for (const std::string& box : form.zero_boxes) values.push_back({box, "0.00"});
     writer.AddPage(nec ? pdf::PageKind::kNecCorrected : pdf::PageKind::kMiscCorrected, values);
   }
   for (const filed::NewOriginal& original : corrections.originals) {

@@ -88,11 +88,14 @@ class Comparison {
   void ToZero(const Contractor1099s& filed, Form1099 form, bool two_steps, const char* box, std::string correct) {
     const Contractor1099s zero = Zeroed(filed);
     if (box != nullptr) Line(filed, form, box, std::string(FormName(form)), std::move(correct), two_steps);
+    std::vector<std::string> zero_boxes;
     for (const BoxOfForm& each : BoxesOf(form)) {
       std::string was = each.value(filed), is = each.value(zero);
-      if (was != is) Line(filed, form, each.box, was, is, two_steps);
+      if (was == is) continue;
+      Line(filed, form, each.box, was, is, two_steps);
+      if (is == "0.00") zero_boxes.push_back(each.box);
     }
-    out_.corrected.push_back({form, zero});
+    out_.corrected.push_back({form, zero, std::move(zero_boxes)});
   }
 
   // One form both filed and now: each changed box, the name and address.
@@ -105,7 +108,7 @@ class Comparison {
     if (filed.recipient.name != now.recipient.name) Line(filed, form, "name", filed.recipient.name, now.recipient.name, false);
     std::string was = AddressOf(filed.recipient), is = AddressOf(now.recipient);
     if (was != is) Line(filed, form, "address", was, is, false);
-    if (out_.lines.size() != before) out_.corrected.push_back({form, now});
+    if (out_.lines.size() != before) out_.corrected.push_back({form, now, {}});
   }
 
   void Original(Form1099 form, const data::ContractorRecord& contractor, int record) {

@@ -37,6 +37,8 @@ struct CorrectionLine {
 struct CorrectedForm {
   Form1099 form = Form1099::kNec;
   filing::Contractor1099s values;
+  // The boxes corrected to zero, which the copy shows as 0.00.
+  std::vector<std::string> zero_boxes;
 };
 
 // A new original: a contractor's form filed as if for the first time.

@@ -91,6 +91,11 @@ TEST(CorrectionCommands, RefusalsWriteNothing) {
   // A change of EIN cannot be corrected by a W-2c.
   testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), {testing_support::SampleEmployee()}, {});
   ASSERT_EQ(Yearend("filed ACME efw2").exitCode, 0);
+  CommandRun twice = Yearend("filed ACME efw2");
+  EXPECT_EQ(twice.exitCode, 0);
+  EXPECT_NE(twice.err.find("ACME.efw2: warning: the same file as the one recorded in ACME.filed/001-efw2"),
+            std::string::npos)
+      << twice.err;
   data::EmployerRecord moved = testing_support::SampleEmployer();
   moved.EmployerFederalId.Assign("98-7654321");
   testing_support::WriteFileSet("ACME", moved, {Bob()}, {});
@@ -190,6 +195,10 @@ TEST(CorrectionCommands, CorrectedThousandNinetyNinesAndNewOriginals) {
   std::string corrected = testing_support::PdfLayoutText("ACME-corrected.pdf", 1);
   EXPECT_NE(corrected.find("CORRECTED"), std::string::npos);
   EXPECT_NE(corrected.find("5400.00"), std::string::npos) << corrected;
+  // The first of two steps: the form as filed, its amount corrected to zero.
+  std::string first_step = testing_support::PdfLayoutText("ACME-corrected.pdf", 2);
+  EXPECT_NE(first_step.find("0.00"), std::string::npos) << first_step;
+  EXPECT_NE(first_step.find("4321"), std::string::npos) << first_step;
   std::string original = testing_support::PdfLayoutText("ACME-corrected.pdf", 3);
   EXPECT_EQ(original.find("CORRECTED"), std::string::npos) << original;
   EXPECT_NE(original.find("4320"), std::string::npos) << original;
