@@ -141,6 +141,14 @@ std::string SameFileDigest(const MadeFile& made, const std::string& command, fil
   return {};
 }
 
+// `text` with its control characters shown as '?', for a terminal.
+std::string Shown(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return text;
+}
+
 }  // namespace
 
 int RecordFiling(const FiledOptions& options, const filed::Clock& clock) {
@@ -194,7 +202,7 @@ int RecordFiling(const FiledOptions& options, const filed::Clock& clock) {
     }
     filed::Entry kept = entry.Keep(note);
     std::cout << "recorded " << kept.folder << ": " << options.kind << ", tax year " << note.tax_year << ", "
-              << note.recorded << (note.id.empty() ? "" : ", id " + note.id) << '\n';
+              << note.recorded << (note.id.empty() ? "" : ", id " + Shown(note.id)) << '\n';
     for (const filed::FiledFile& file : note.files) std::cout << "  " << file.name << "  SHA-256 " << file.sha256 << '\n';
   } catch (const filed::EntryFailure& failure) {
     throw CommandFailure(failure.what());
@@ -212,10 +220,10 @@ int ListFilings(const std::string& name) {
   }
   for (const filed::Entry& entry : entries) {
     std::cout << entry.folder << "  " << entry.note.recorded << "  tax year " << entry.note.tax_year;
-    if (!entry.note.id.empty()) std::cout << "  id " << entry.note.id;
+    if (!entry.note.id.empty()) std::cout << "  id " << Shown(entry.note.id);
     std::cout << '\n';
     for (const filed::FiledFile& file : entry.note.files) {
-      std::cout << "  " << file.name << "  SHA-256 " << file.sha256 << '\n';
+      std::cout << "  " << Shown(file.name) << "  SHA-256 " << Shown(file.sha256) << '\n';
     }
   }
   return kExitDone;
