@@ -30,8 +30,9 @@ const char kProfile[] =
 
 data::EmployeeRecord Employee(int i) {
   data::EmployeeRecord e = bench::JaneDoe(i);
-  e.SsnArea.Assign(std::to_string(100 + i / 10'000));
-  std::string serial = std::to_string(i % 10'000);
+  // Valid SSNs, each once: serials 0001 to 9999 under areas from 100.
+  e.SsnArea.Assign(std::to_string(100 + i / 9'999));
+  std::string serial = std::to_string(1 + i % 9'999);
   e.SsnSerial.Assign(std::string(4 - serial.size(), '0') + serial);
   e.City.Assign("SPRINGFIELD");
   e.State.Assign("IL");
