@@ -19,11 +19,6 @@ std::string_view Trimmed(std::string_view value) {
   return value.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
-bool SameField(const RecordLayout& layout, std::string_view key, std::string_view left, std::string_view right) {
-  const LayoutField& field = *layout.Find(key);
-  return FieldBytes(field, left) == FieldBytes(field, right);
-}
-
 std::int64_t MoneyIn(const LayoutField* field, std::string_view record) {
   return record.empty() || field == nullptr ? 0 : MoneyOf(*field, record);
 }
@@ -140,44 +135,56 @@ StatedW2 W2Statement::Of(const filing::W2Boxes& w2) {
   return stated;
 }
 
-W2cDifference DifferenceOf(const Efw2Layout& layout, const StatedW2& filed, const StatedW2& correct,
-                           std::string_view employment_code) {
+W2cComparison::W2cComparison(const Efw2Layout& layout, std::string_view employment_code) {
   const Efw2cLayout& c = Efw2cLayoutTable();
-  W2cDifference difference;
-  const RecordLayout& rw = layout.rw;
-  difference.ssn = !SameField(rw, "ssn", filed.rw, correct.rw);
-  for (std::string_view key : {"first_name", "middle_name", "last_name"}) {
-    if (!SameField(rw, key, filed.rw, correct.rw)) difference.name = true;
-  }
-  for (std::string_view key : {"location_address", "delivery_address", "city", "state", "zip", "zip_ext"}) {
-    if (!SameField(rw, key, filed.rw, correct.rw)) difference.address = true;
-  }
-  bool tied_changed = false;
-  ForEachPair(c.rcw, rw, [&](const LayoutField& pair, const LayoutField& stated) {
-    bool changed = IsMoney(stated.kind) ? MoneyOf(stated, filed.rw) != MoneyOf(stated, correct.rw)
-                                        : FieldBytes(stated, filed.rw) != FieldBytes(stated, correct.rw);
-    if (changed && IsTied(pair.key)) tied_changed = true;
-    if (changed) difference.rcw_pairs.push_back(&pair);
+  bool no_social_security = employment_code == "Q" || employment_code == "X";
+  bool no_medicare = employment_code == "X";
+  auto left_blank = [&](std::string_view key) {
+    return (no_social_security && (key == "box3" || key == "box4" || key == "box7")) ||
+           (no_medicare && (key == "box5" || key == "box6"));
+  };
+  ForEachPair(c.rcw, layout.rw, [&](const LayoutField& pair, const LayoutField& stated) {
+    if (!left_blank(pair.key)) rcw_.push_back({&pair, &stated});
   });
+  ForEachPair(c.rco, layout.ro, [&](const LayoutField& pair, const LayoutField& stated) {
+    rco_.push_back({&pair, &stated});
+  });
+  for (std::string_view key : {"first_name", "middle_name", "last_name"}) names_.push_back(layout.rw.Find(key));
+  for (std::string_view key : {"location_address", "delivery_address", "city", "state", "zip", "zip_ext"}) {
+    address_.push_back(layout.rw.Find(key));
+  }
+  ssn_ = layout.rw.Find("ssn");
+}
+
+W2cDifference W2cComparison::Of(const StatedW2& filed, const StatedW2& correct) const {
+  W2cDifference difference;
+  auto differs = [&](const LayoutField* field) { return FieldBytes(*field, filed.rw) != FieldBytes(*field, correct.rw); };
+  difference.ssn = differs(ssn_);
+  difference.name = std::any_of(names_.begin(), names_.end(), differs);
+  difference.address = std::any_of(address_.begin(), address_.end(), differs);
+  bool tied_changed = false;
+  for (const auto& [pair, stated] : rcw_) {
+    bool changed = IsMoney(stated->kind) ? MoneyOf(*stated, filed.rw) != MoneyOf(*stated, correct.rw) : differs(stated);
+    tied_changed = tied_changed || (changed && IsTied(pair->key));
+    if (changed) difference.rcw_pairs.push_back(pair);
+  }
   if (tied_changed) {
-    difference.rcw_pairs.erase(std::remove_if(difference.rcw_pairs.begin(), difference.rcw_pairs.end(),
-                                              [](const LayoutField* pair) { return IsTied(pair->key); }),
-                               difference.rcw_pairs.end());
-    for (std::string_view key : kTiedPairs) difference.rcw_pairs.push_back(c.rcw.Find(key));
+    std::erase_if(difference.rcw_pairs, [](const LayoutField* pair) { return IsTied(pair->key); });
+    for (const auto& [pair, stated] : rcw_) {
+      if (IsTied(pair->key)) difference.rcw_pairs.push_back(pair);
+    }
     std::sort(difference.rcw_pairs.begin(), difference.rcw_pairs.end(),
               [](const LayoutField* left, const LayoutField* right) { return left->start < right->start; });
   }
-  ForEachPair(c.rco, layout.ro, [&](const LayoutField& pair, const LayoutField& stated) {
-    if (MoneyIn(&stated, filed.ro) != MoneyIn(&stated, correct.ro)) difference.rco_pairs.push_back(&pair);
-  });
-  bool no_social_security = employment_code == "Q" || employment_code == "X";
-  bool no_medicare = employment_code == "X";
-  std::erase_if(difference.rcw_pairs, [&](const LayoutField* pair) {
-    std::string_view key = pair->key;
-    return (no_social_security && (key == "box3" || key == "box4" || key == "box7")) ||
-           (no_medicare && (key == "box5" || key == "box6"));
-  });
+  for (const auto& [pair, stated] : rco_) {
+    if (MoneyIn(stated, filed.ro) != MoneyIn(stated, correct.ro)) difference.rco_pairs.push_back(pair);
+  }
   return difference;
+}
+
+W2cDifference DifferenceOf(const Efw2Layout& layout, const StatedW2& filed, const StatedW2& correct,
+                           std::string_view employment_code) {
+  return W2cComparison(layout, employment_code).Of(filed, correct);
 }
 
 std::string CorrectedBoxesText(const W2cDifference& difference) {

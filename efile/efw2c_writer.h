@@ -47,6 +47,21 @@ struct W2cDifference {
   bool NeedsRcw() const { return ssn || name || !rcw_pairs.empty() || !rco_pairs.empty(); }
 };
 
+// Compares W-2s as the SSA holds them and as they are correct, for one
+// tax year's layout and employment code, the pairs found once.
+class W2cComparison {
+ public:
+  W2cComparison(const Efw2Layout& layout, std::string_view employment_code);
+  // As DifferenceOf.
+  W2cDifference Of(const StatedW2& filed, const StatedW2& correct) const;
+
+ private:
+  // Each pair's correct member with the EFW2 field it stands for.
+  std::vector<std::pair<const LayoutField*, const LayoutField*>> rcw_, rco_;
+  std::vector<const LayoutField*> names_, address_;
+  const LayoutField* ssn_ = nullptr;
+};
+
 // Compares `filed` and `correct`, money pairs tied as the SSA wants them:
 // social security wages, Medicare wages and social security tips are
 // corrected together when any of them changed. Under employment code Q

@@ -1,6 +1,7 @@
 #include "filed/w2c_plan.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "efile/efw2_layout.h"
 #include "filed/w2_pairing.h"
@@ -22,10 +23,17 @@ bool SameBytes(const Record& left, const Record& right) {
   return std::memcmp(&left, &right, sizeof(Record)) == 0;
 }
 
+// True when the copies show a state line (box 15's employer number is
+// shown only with it).
+bool HasStateLine(const filing::W2Boxes& w2) {
+  return !w2.box15State.empty() || w2.box16StateWages != 0 || w2.box17StateIncomeTax != 0;
+}
+
 // The boxes the SSA does not hold but the copies show.
 bool SameCopyBoxes(const filing::W2Boxes& a, const filing::W2Boxes& b) {
-  return a.box14aBenefits == b.box14aBenefits && a.box15State == b.box15State &&
-         a.box15EmployerStateId == b.box15EmployerStateId && a.box16StateWages == b.box16StateWages &&
+  bool same_state_number = a.box15EmployerStateId == b.box15EmployerStateId || (!HasStateLine(a) && !HasStateLine(b));
+  return a.box14aBenefits == b.box14aBenefits && a.box15State == b.box15State && same_state_number &&
+         a.box16StateWages == b.box16StateWages &&
          a.box17StateIncomeTax == b.box17StateIncomeTax && a.box18LocalWages == b.box18LocalWages &&
          a.box19LocalIncomeTax == b.box19LocalIncomeTax && a.box20LocalityName == b.box20LocalityName;
 }
@@ -41,16 +49,49 @@ std::string SsnText(const data::EmployeeRecord& employee) {
 
 // Builds the statements of both sides; false (with the error noted) when
 // a value does not fit its EFW2 field.
+// Whether a record filed with a context gives the same W-2 as with `now`:
+// box 11 in the same field and the same employer's state number (the
+// only part of the employer a W-2 shows), found once for each context.
+class SameRules {
+ public:
+  explicit SameRules(const FilingContext& now) : now_(now) {}
+  bool Of(const FilingContext& filed) {
+    if (&filed != last_) {
+      last_ = &filed;
+      same_ = filed.profile.employer.nonqualified457 == now_.profile.employer.nonqualified457 &&
+              RecordText(filed.employer.EmployerStateId) == RecordText(now_.employer.EmployerStateId);
+    }
+    return same_;
+  }
+
+ private:
+  const FilingContext& now_;
+  const FilingContext* last_ = nullptr;
+  bool same_ = false;
+};
+
+// The statements of W-2s filed or corrected with each context, made once
+// for each.
+class Statements {
+ public:
+  efile::W2Statement& Of(const FilingContext& context) {
+    auto found = made_.find(&context);
+    if (found == made_.end()) {
+      found = made_.try_emplace(&context, *efile::Efw2LayoutFor(context.profile.taxYear), context.profile).first;
+    }
+    return found->second;
+  }
+
+ private:
+  std::unordered_map<const FilingContext*, efile::W2Statement> made_;
+};
+
 bool State(W2cItem& item, const FilingContext& filed, const FilingContext& now, const std::string& who,
-           W2cPlan& plan) {
+           Statements& statements, const efile::W2cComparison& comparison, W2cPlan& plan) {
   try {
-    const efile::Efw2Layout& layout = *efile::Efw2LayoutFor(now.profile.taxYear);
-    efile::W2Statement filed_statement(*efile::Efw2LayoutFor(filed.profile.taxYear), filed.profile);
-    efile::W2Statement correct_statement(layout, now.profile);
-    item.filed_statement = filed_statement.Of(item.previous);
-    item.correct_statement = correct_statement.Of(item.correct);
-    item.difference =
-        efile::DifferenceOf(layout, item.filed_statement, item.correct_statement, now.profile.employer.employmentCode);
+    item.filed_statement = statements.Of(filed).Of(item.previous);
+    item.correct_statement = statements.Of(now).Of(item.correct);
+    item.difference = comparison.Of(item.filed_statement, item.correct_statement);
     return true;
   } catch (const efile::FieldValueError& error) {
     plan.errors.push_back(who + "error: " + error.what());
@@ -89,6 +130,9 @@ W2cPlan PlanW2c(const std::vector<HeldW2>& held, const std::vector<data::Employe
     current_keys.push_back(KeyOf(current[index], static_cast<int>(index + 1)));
   }
   W2cPlan plan;
+  Statements statements;
+  SameRules same_rules(now);
+  const efile::W2cComparison comparison(*efile::Efw2LayoutFor(now.profile.taxYear), now.profile.employer.employmentCode);
   for (const EmployeePair& pair : PairEmployees(held_keys, current_keys)) {
     W2cItem item;
     item.held = pair.held;
@@ -118,14 +162,13 @@ W2cPlan PlanW2c(const std::vector<HeldW2>& held, const std::vector<data::Employe
                               ") but is no employee now: filed in error, its W-2c corrects every amount to zero");
     } else {
       correct_record = current[static_cast<std::size_t>(pair.current)];
+      // The same record under the same rules writes the same W-2.
+      if (SameBytes(filed.employee, correct_record) && same_rules.Of(filed_context)) continue;
       who = Person(now.employee_file, pair.current + 1, correct_record);
-      bool same_context = SameBytes(filed_context.employer, now.employer) &&
-                          filed_context.profile.employer.nonqualified457 == now.profile.employer.nonqualified457;
-      if (same_context && SameBytes(filed.employee, correct_record)) continue;
     }
     item.previous = filing::MapEmployee(filed.employee, filed_context.employer);
     item.correct = filing::MapEmployee(correct_record, now.employer);
-    if (!State(item, filed_context, now, who, plan)) continue;
+    if (!State(item, filed_context, now, who, statements, comparison, plan)) continue;
     if (item.kind == W2cKind::kFiledInError || item.difference.NeedsRcw()) {
       item.kind = item.kind == W2cKind::kFiledInError ? W2cKind::kFiledInError : W2cKind::kRcw;
     } else if (!SameCopyBoxes(item.previous, item.correct)) {
