@@ -39,12 +39,16 @@ std::string CountText(int count, const char* one) {
 }
 
 int RunCheck(const std::string& fileSetName, int yearOption) {
+  RequireFileSetHere(fileSetName);
   const filing::TaxYear& taxYear = ChosenTaxYear(fileSetName, yearOption);
   filing::FileSet set = filing::ReadFileSet(fileSetName);
   RequireReadable(set);
   filing::Profile profile;
   profile.taxYear = taxYear.year;
-  std::vector<filing::Finding> findings = filing::CheckFileSet(set, taxYear, profile);
+  // What the filing commands will lack in the profile comes first.
+  std::vector<filing::Finding> findings =
+      filing::CheckProfile(fileSetName, filing::FilingUses(!set.employees.empty(), !set.contractors.empty()));
+  for (filing::Finding& finding : filing::CheckFileSet(set, taxYear, profile)) findings.push_back(std::move(finding));
   int errors = 0;
   for (const filing::Finding& finding : findings) {
     if (finding.severity == filing::Severity::Error) ++errors;

@@ -12,6 +12,7 @@ namespace commands {
 
 CheckedFileSet CheckFirst(const std::string& name, std::span<const std::string_view> keys,
                           FiledRecords filed, std::ostream& messages) {
+  RequireFileSetHere(name);
   CheckedFileSet checked;
   try {
     checked.profile = filing::ReadProfile(filing::ProfileFileName(name), keys);

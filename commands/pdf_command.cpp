@@ -76,7 +76,8 @@ bool ReportFindings(const filing::FileSet& set, const filing::TaxYear& taxYear, 
                     const pdf::CopySelection& selection) {
   std::vector<ErrorPlace> errors;
   for (const filing::Finding& finding : filing::CheckFileSet(set, taxYear, profile)) {
-    if (!ConcernsDrawnRecord(finding, set, selection)) continue;
+    // How an e-file cuts or folds a text says nothing of the copies.
+    if (finding.eFileOnly || !ConcernsDrawnRecord(finding, set, selection)) continue;
     if (finding.severity == filing::Severity::Error) errors.push_back({finding.fileName, finding.record});
     std::cerr << filing::FindingText(finding) << '\n';
   }
@@ -88,6 +89,7 @@ int RunPdf(const PdfRequest& request) {
   // Neither option: both kinds of copies.
   bool both = request.employees == request.contractors;
   pdf::CopySelection selection{both || request.employees, both || request.contractors};
+  RequireFileSetHere(request.fileSetName);
   RefuseFileSetFile(request.fileSetName, request.output);
   filing::Profile profile = ProfileFor(request.fileSetName, filing::kPdfProfileKeys);
   const filing::TaxYear& taxYear = SupportedTaxYear(profile.taxYear);

@@ -45,7 +45,7 @@ std::string CheckPlainLetters(RecordFindings& findings, const std::string& box, 
     findings.Error(box, what + " \"" + text + "\" holds \"" + plain.refused + "\", " + taken,
                    "letters without accents, digits and punctuation");
   } else if (plain.folded) {
-    findings.Warning(box, what + " \"" + text + "\" has accented letters, " + taken,
+    findings.EFileWarning(box, what + " \"" + text + "\" has accented letters, " + taken,
                      "filed as \"" + plain.text + "\"");
   }
   return plain.text;
@@ -61,7 +61,7 @@ void CheckFieldLength(RecordFindings& findings, const std::string& box, const st
     if (starts && characters++ == length) break;
     cut += c;
   }
-  findings.Warning(box,
+  findings.EFileWarning(box,
                    what + " \"" + text + "\" is longer than the " + std::to_string(length) + " characters of its " +
                        filing + " field",
                    "cut to \"" + cut + "\"");

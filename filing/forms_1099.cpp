@@ -1,5 +1,6 @@
 #include "filing/forms_1099.h"
 
+#include "filing/person_name.h"
 #include "filing/record_text.h"
 
 namespace filing {
@@ -13,13 +14,10 @@ Recipient1099 MapRecipient(const data::ContractorRecord& c) {
   recipient.individual = recipient.tinKind == TinKind::Ssn;
   recipient.name = RecordText(c.ContractorName);
   if (recipient.individual) {
-    auto lastBlank = recipient.name.rfind(' ');
-    if (lastBlank == std::string::npos) {
-      recipient.lastName = recipient.name;
-    } else {
-      recipient.firstName = TextFromBytes(std::string_view(recipient.name).substr(0, lastBlank));
-      recipient.lastName = recipient.name.substr(lastBlank + 1);
-    }
+    PersonName parts = SplitPersonName(recipient.name);
+    recipient.firstName = std::move(parts.first);
+    recipient.lastName = std::move(parts.last);
+    recipient.suffix = std::move(parts.suffix);
   }
   recipient.street = RecordText(c.ContractorStreet);
   recipient.city = RecordText(c.ContractorCity);

@@ -174,6 +174,7 @@ TEST(IrisCommand, SplitsAtOneHundredFormsInTheTemplatesColumns) {
   testing_support::TempDir dir;
   WriteProfile();
   std::vector<data::ContractorRecord> contractors(150, testing_support::SampleContractor());
+  contractors[0].ContractorName.Assign("JOHN SMITH, JR.");
   data::ContractorRecord business = testing_support::SampleContractor();
   business.ContractorId.Assign("98-7654321");
   business.ContractorName.Assign("LEE, PARKS & CO.");
@@ -196,7 +197,7 @@ TEST(IrisCommand, SplitsAtOneHundredFormsInTheTemplatesColumns) {
   EXPECT_EQ(Shell(std::string(reader) + "OUT-NEC-1.csv").out,
             "100 54\nForm Type|Tax Year|Payer TIN Type|State 2 - Special Data Entries\n"
             "1099-NEC|2026|EIN|12-3456789|B|ACME TOOLS INC||||||US|100 MAIN ST||SPRINGFIELD|IL|62701||"
-            "2175550100|SSN|234-56-7890|I|||JOHN||SMITH||US|5 OAK AVE||DECATUR|IL|62521|||N|5000.00|N|||"
+            "2175550100|SSN|234-56-7890|I|||JOHN||SMITH|JR|US|5 OAK AVE||DECATUR|IL|62521|||N|5000.00|N|||"
             "N||||||||||||\n");
   EXPECT_EQ(Shell(std::string(reader) + "OUT-NEC-2.csv").out.substr(0, 6), "50 54\n");
   std::string misc = Shell(std::string(reader) + "OUT-MISC-1.csv").out;
