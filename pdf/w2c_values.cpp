@@ -43,7 +43,7 @@ void Amount(FormValues& values, const std::string& id, filing::Cents was, filing
 
 
 std::string Ssn(const filing::W2Boxes& boxes, const CopyOptions& options) {
-  return options.full_tin ? boxes.SsnWithHyphens() : filing::TruncatedTin(boxes.Ssn());
+  return options.full_tin ? boxes.SsnWithHyphens() : filing::TruncatedTin(boxes.Ssn(), filing::TinKind::Ssn);
 }
 
 std::string Name(const filing::W2Boxes& boxes) {

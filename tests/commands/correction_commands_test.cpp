@@ -201,7 +201,7 @@ TEST(CorrectionCommands, CorrectedThousandNinetyNinesAndNewOriginals) {
   EXPECT_NE(first_step.find("4321"), std::string::npos) << first_step;
   std::string original = testing_support::PdfLayoutText("ACME-corrected.pdf", 3);
   EXPECT_EQ(original.find("CORRECTED"), std::string::npos) << original;
-  EXPECT_NE(original.find("4320"), std::string::npos) << original;
+  EXPECT_NE(original.find("XX-XXX4320"), std::string::npos) << original;
 }
 
 }  // namespace
