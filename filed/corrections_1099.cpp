@@ -155,7 +155,8 @@ Corrections1099 CompareContractors(const filing::FileSet& filed, const filing::F
       }
       if (!is) {
         compare.ToZero(*was, form, false, nullptr, {});
-      } else if (pair.ssn_corrected) {
+      } else if (pair.ssn_corrected || was->recipient.tin != is->recipient.tin) {
+        // A corrected TIN, or the same digits as another kind of number.
         compare.ToZero(*was, form, true, nullptr, {});
         out.lines.push_back({form, was->recipient.tin, was->recipient.name, "TIN", was->recipient.tin, is->recipient.tin, true});
         if (form_now) compare.Original(form, now.contractors[static_cast<std::size_t>(pair.current)], pair.current + 1);

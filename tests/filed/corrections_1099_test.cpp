@@ -56,6 +56,11 @@ const Case kCases[] = {
      {"1099-NEC|234-56-7890|JOHN SMITH|1|5000.00|0.00|two steps",
       "1099-NEC|234-56-7890|JOHN SMITH|TIN|234-56-7890|234-56-7899|two steps"},
      1, 1},
+    {"the same digits as an EIN",
+     [](auto& c) { c[0].ContractorId.Assign("23-4567890"); },
+     {"1099-NEC|234-56-7890|JOHN SMITH|1|5000.00|0.00|two steps",
+      "1099-NEC|234-56-7890|JOHN SMITH|TIN|234-56-7890|23-4567890|two steps"},
+     1, 1},
     {"wrong form type",
      [](auto& c) {
        c[0].Royalties = c[0].NonemployeeCompensation;
