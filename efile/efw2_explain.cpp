@@ -25,6 +25,11 @@ void AppendRecords(std::string& out, const std::vector<Efw2Record>& records) {
     out += "\nrecord " + std::to_string(++number) + "  " + std::string(record.layout->id) + "\n";
     for (const LayoutField& field : record.layout->fields) {
       if (field.kind == FieldKind::kBlank) continue;
+      // A pair not corrected says nothing: left out.
+      if (field.kind == FieldKind::kCorrectionMoney &&
+          FieldBytes(field, record.bytes).find_first_not_of(' ') == std::string_view::npos) {
+        continue;
+      }
       std::string positions = std::to_string(field.start);
       if (field.length > 1) positions += "-" + std::to_string(field.start + field.length - 1);
       out += "  ";

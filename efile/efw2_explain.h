@@ -15,7 +15,7 @@ namespace efile {
 std::string ExplainEfw2(const Efw2Contents& contents);
 
 // The same for a file of Forms W-2c; a correction's money field left blank
-// (its pair not corrected) shows nothing.
+// (its pair not corrected) is left out.
 std::string ExplainEfw2c(const Efw2cContents& contents);
 
 }  // namespace efile
