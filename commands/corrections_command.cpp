@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "commands/check_first.h"
+#include "commands/whole_set_check.h"
 #include "commands/command_output.h"
 #include "commands/command_list.h"
 #include "commands/filed_inputs.h"
@@ -31,7 +31,7 @@ int WriteCorrections(const std::string& name, const std::string& output_option) 
               << "with yearend filed " << name << " iris) before they can be corrected; nothing written\n";
     return kExitDataErrors;
   }
-  CheckedFileSet checked = CheckFirst(name, filing::kIrisProfileKeys, FiledRecords::kContractors, std::cerr);
+  CheckedSet checked = CheckWholeSet(name, filing::kIrisProfileKeys, CheckedRecords::kContractors, std::cerr);
   constexpr std::string_view kWhat = "the 1099 corrections";
   if (!checked.errors.empty()) {
     std::cerr << RefusalLine(checked.errors, kWhat) << '\n';
@@ -49,8 +49,8 @@ int WriteCorrections(const std::string& name, const std::string& output_option) 
     return kExitDone;
   }
   efile::IrisOutput originals = filed::NewOriginalFiles(corrections, checked.set, checked.profile);
-  PrintUnsaidNotes(checked, originals.notes, std::cerr);
-  if (!originals.errors.empty()) return RefuseForWriterErrors(originals.errors, kWhat, std::cerr);
+  SayUnsaidNotes(checked, originals.notes, std::cerr);
+  if (!originals.errors.empty()) return RefuseWriterErrors(originals.errors, kWhat, std::cerr);
   std::string worksheet = filed::WorksheetCsv(corrections);
   std::string file_name = output_option.empty() ? name + "-corrections.csv" : output_option;
   WriteOutput(name, file_name, worksheet);

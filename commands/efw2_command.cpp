@@ -14,8 +14,7 @@
 #include "efile/efw2_reader.h"
 #include "efile/efw2_writer.h"
 #include "efile/efw2c_reader.h"
-#include "commands/filed_inputs.h"
-#include "filed/correction_files.h"
+#include "commands/unfiled_efw2.h"
 
 namespace commands {
 
@@ -60,41 +59,6 @@ int WriteEfw2File(const Efw2Options& options) {
   return kExitDone;
 }
 
-// The EFW2 of the employees that no entry of NAME.filed/ holds.
-int WriteUnfiledFile(const Efw2Options& options) {
-  std::vector<filed::Entry> entries = EntriesOf(options.name);
-  CheckedFileSet checked =
-      CheckFirst(options.name, filing::kEfw2ProfileKeys, FiledRecords::kEmployees, std::cerr);
-  if (!checked.errors.empty()) {
-    std::cerr << RefusalLine(checked.errors, kEfw2File) << '\n';
-    return kExitDataErrors;
-  }
-  filed::HeldW2s held = HeldOf(options.name, entries);
-  if (held.efw2 == nullptr) {
-    std::cerr << filed::FiledFolderName(options.name) << ": error: no efw2 entry yet: file the EFW2 file (yearend efw2 "
-              << options.name << ") and record it (yearend filed " << options.name << " efw2) first; nothing written\n";
-    return kExitDataErrors;
-  }
-  std::vector<int> records = filed::UnfiledRecords(held, checked.set, checked.profile);
-  if (records.empty()) {
-    std::cout << "every employee has been filed: nothing written\n";
-    return kExitDone;
-  }
-  std::string file_name = options.output.empty() ? options.name + "-unfiled.efw2" : options.output;
-  std::unique_ptr<files::OutputFile> output = OpenOutput(options.name, file_name);
-  KeptWriterReport report;
-  efile::Efw2Summary summary = filed::WriteUnfiledEfw2(records, checked.set, checked.profile, *output, report);
-  PrintUnsaidNotes(checked, report.notes, std::cerr);
-  if (!report.errors.empty()) return RefuseForWriterErrors(report.errors, kEfw2File, std::cerr);
-  output->Commit();
-  std::string listed;
-  for (int record : records) listed += (listed.empty() ? "" : ", ") + std::to_string(record);
-  std::cout << "employees never filed: " << checked.set.employeeFileName << " record" << (records.size() == 1 ? " " : "s ")
-            << listed << '\n';
-  std::cout << WrittenText(file_name, summary);
-  return kExitDone;
-}
-
 int ExplainEfw2File(const Efw2Options& options) {
   std::string file_name = options.explained.empty() ? options.name + ".efw2" : options.explained;
   std::ifstream file(file_name, std::ios::binary);
@@ -132,7 +96,7 @@ void AddEfw2Command(CLI::App& app, CommandAction& action) {
   command->callback([&action, options] {
     action = [options] {
       if (options->explain) return ExplainEfw2File(*options);
-      return options->unfiled ? WriteUnfiledFile(*options) : WriteEfw2File(*options);
+      return options->unfiled ? WriteUnfiledEfw2File(options->name, options->output) : WriteEfw2File(*options);
     };
   });
 }

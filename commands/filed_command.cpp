@@ -7,7 +7,7 @@
 #include <functional>
 #include <iostream>
 
-#include "commands/check_first.h"
+#include "commands/whole_set_check.h"
 #include "commands/command_list.h"
 #include "commands/filed_inputs.h"
 #include "commands/filed_recording.h"
@@ -161,10 +161,10 @@ int RecordFiling(const FiledOptions& options, const filed::Clock& clock) {
     for (const std::string& file : {name + ".MPR", name + ".MPE", name + ".CTR", filing::ProfileFileName(name)}) {
       entry.CopyIn(file);
     }
-    CheckedFileSet checked =
-        CheckFirst(name, contractors ? std::span<const std::string_view>(filing::kIrisProfileKeys)
+    CheckedSet checked =
+        CheckWholeSet(name, contractors ? std::span<const std::string_view>(filing::kIrisProfileKeys)
                                      : std::span<const std::string_view>(filing::kEfw2ProfileKeys),
-                   contractors ? FiledRecords::kContractors : FiledRecords::kEmployees, std::cerr);
+                   contractors ? CheckedRecords::kContractors : CheckedRecords::kEmployees, std::cerr);
     if (!checked.errors.empty()) {
       std::cerr << RefusalLine(checked.errors, "the record of the filing") << '\n';
       return kExitDataErrors;

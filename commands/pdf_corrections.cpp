@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "commands/check_first.h"
+#include "commands/whole_set_check.h"
 #include "commands/command_output.h"
 #include "commands/command_line.h"
 #include "commands/filed_inputs.h"
@@ -32,7 +32,7 @@ void WritePdf(const std::string& name, const std::string& output, pdf::CopiesWri
 
 int DrawW2cCopies(const CorrectionCopiesRequest& request) {
   std::vector<filed::Entry> entries = EntriesOf(request.name);
-  CheckedFileSet checked = CheckFirst(request.name, filing::kPdfProfileKeys, FiledRecords::kEmployees, std::cerr);
+  CheckedSet checked = CheckWholeSet(request.name, filing::kPdfProfileKeys, CheckedRecords::kEmployees, std::cerr);
   if (!checked.errors.empty()) {
     std::cerr << RefusalLine(checked.errors, "the W-2c copies") << '\n';
     return kExitDataErrors;
@@ -80,8 +80,8 @@ int DrawCorrected1099Copies(const CorrectionCopiesRequest& request) {
               << "nothing written\n";
     return kExitDataErrors;
   }
-  CheckedFileSet checked =
-      CheckFirst(request.name, filing::kPdf1099ProfileKeys, FiledRecords::kContractors, std::cerr);
+  CheckedSet checked =
+      CheckWholeSet(request.name, filing::kPdf1099ProfileKeys, CheckedRecords::kContractors, std::cerr);
   if (!checked.errors.empty()) {
     std::cerr << RefusalLine(checked.errors, "the corrected copies") << '\n';
     return kExitDataErrors;

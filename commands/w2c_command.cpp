@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "commands/check_first.h"
+#include "commands/whole_set_check.h"
 #include "commands/command_output.h"
 #include "commands/command_list.h"
 #include "commands/filed_inputs.h"
@@ -61,7 +61,7 @@ std::string TotalsText(const efile::Efw2cSummary& summary) {
 
 int WriteW2c(const std::string& name, const std::string& output_option) {
   std::vector<filed::Entry> entries = EntriesOf(name);
-  CheckedFileSet checked = CheckFirst(name, filing::kEfw2ProfileKeys, FiledRecords::kEmployees, std::cerr);
+  CheckedSet checked = CheckWholeSet(name, filing::kEfw2ProfileKeys, CheckedRecords::kEmployees, std::cerr);
   constexpr std::string_view kW2cFile = "the EFW2C file";
   if (!checked.errors.empty()) {
     std::cerr << RefusalLine(checked.errors, kW2cFile) << '\n';
