@@ -51,13 +51,17 @@ void WriteEmployees(const std::string& path, bool changed) {
 }
 
 // The folder: the set now, and its entry 001-efw2 with the records filed.
-std::string BenchSet() {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "yearend-w2c-bench";
+// With `new_state_number` the employer's state number changed since, so
+// that every employee must be compared field by field.
+std::string BenchSet(const char* folder_name, bool new_state_number) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / folder_name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "BENCH.filed" / "001-efw2");
   for (const std::filesystem::path& base : {folder / "BENCH", folder / "BENCH.filed" / "001-efw2" / "BENCH"}) {
     std::ofstream employer(base.string() + ".MPR", std::ios::binary);
-    bench::AppendRecord(employer, bench::AcmeEmployer());
+    data::EmployerRecord acme = bench::AcmeEmployer();
+    if (new_state_number && base == folder / "BENCH") acme.EmployerStateId.Assign("IL-998878");
+    bench::AppendRecord(employer, acme);
     std::ofstream(base.string() + ".CTR", std::ios::binary) << "";
     std::ofstream(base.string() + ".toml") << kProfile;
   }
@@ -69,12 +73,11 @@ std::string BenchSet() {
 }
 
 const std::string& SetName() {
-  static const std::string name = BenchSet();
+  static const std::string name = BenchSet("yearend-w2c-bench", false);
   return name;
 }
 
-void BM_W2c100kFiled1kChanged(benchmark::State& state) {
-  const std::string& name = SetName();
+void W2cRun(benchmark::State& state, const std::string& name) {
   files::FileSteps steps;
   for (auto _ : state) {
     std::vector<filed::Entry> entries = filed::ListEntries(name);
@@ -87,7 +90,17 @@ void BM_W2c100kFiled1kChanged(benchmark::State& state) {
                        steps);
   }
 }
+
+void BM_W2c100kFiled1kChanged(benchmark::State& state) { W2cRun(state, SetName()); }
 BENCHMARK(BM_W2c100kFiled1kChanged)->Unit(benchmark::kMillisecond);
+
+// The employer's state number changed: no record is the same as filed
+// under the same rules, so each pair is compared as its EFW2 states it.
+void BM_W2c100kFiledEachCompared(benchmark::State& state) {
+  static const std::string name = BenchSet("yearend-w2c-bench-compared", true);
+  W2cRun(state, name);
+}
+BENCHMARK(BM_W2c100kFiledEachCompared)->Unit(benchmark::kMillisecond);
 
 std::size_t ReadWhole(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY);
