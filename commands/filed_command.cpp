@@ -156,18 +156,20 @@ int RecordFiling(const FiledOptions& options, const filed::Clock& clock) {
   const std::string& name = options.name;
   std::vector<filed::Entry> entries = EntriesOf(name);
   bool contractors = kind == filed::EntryKind::kIris;
+  CheckedSet checked =
+      CheckWholeSet(name, contractors ? std::span<const std::string_view>(filing::kIrisProfileKeys)
+                                      : std::span<const std::string_view>(filing::kEfw2ProfileKeys),
+                    contractors ? CheckedRecords::kContractors : CheckedRecords::kEmployees, std::cerr);
+  if (!checked.errors.empty()) {
+    std::cerr << RefusalLine(checked.errors, "the record of the filing") << '\n';
+    return kExitDataErrors;
+  }
   try {
+    // The files are made again from the copies the entry keeps, so that
+    // what is kept is what was compared.
     filed::NewEntry entry(name);
     for (const std::string& file : {name + ".MPR", name + ".MPE", name + ".CTR", filing::ProfileFileName(name)}) {
       entry.CopyIn(file);
-    }
-    CheckedSet checked =
-        CheckWholeSet(name, contractors ? std::span<const std::string_view>(filing::kIrisProfileKeys)
-                                     : std::span<const std::string_view>(filing::kEfw2ProfileKeys),
-                   contractors ? CheckedRecords::kContractors : CheckedRecords::kEmployees, std::cerr);
-    if (!checked.errors.empty()) {
-      std::cerr << RefusalLine(checked.errors, "the record of the filing") << '\n';
-      return kExitDataErrors;
     }
     Sources from;
     from.set = filing::ReadFileSet(entry.CopiedSet());

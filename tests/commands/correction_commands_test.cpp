@@ -87,7 +87,7 @@ TEST(CorrectionCommands, RefusalsWriteNothing) {
   CommandRun run = Yearend("filed ACME efw2");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("stops the record of the filing; nothing written"), std::string::npos) << run.err;
-  EXPECT_EQ(EntryCount(), 0u);
+  EXPECT_FALSE(std::filesystem::exists("ACME.filed"));
   // A change of EIN cannot be corrected by a W-2c.
   testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), {testing_support::SampleEmployee()}, {});
   ASSERT_EQ(Yearend("filed ACME efw2").exitCode, 0);
