@@ -118,13 +118,10 @@ std::vector<Entry> ListEntries(const std::string& set_name) {
 }
 
 NewEntry::NewEntry(const std::string& set_name) : set_name_(set_name), record_(FiledFolderName(set_name)) {
-  if (::mkdir(record_.c_str(), 0700) != 0 && errno != EEXIST) Failed(record_, "cannot be made", errno);
-  struct stat info {};
-  if (::stat(record_.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-    throw EntryFailure(record_ + ": not a folder");
-  }
-  std::string pattern = record_ + "/.new-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) Failed(record_, "no temporary folder can be made in it", errno);
+  // Beside NAME.filed/ (on its file system, so that the rename into it
+  // stays one step), so that an entry given up leaves nothing in it.
+  std::string pattern = record_ + ".new-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) Failed(pattern, "no temporary folder can be made", errno);
   folder_ = pattern;
 }
 
@@ -149,6 +146,14 @@ std::unique_ptr<files::OutputFile> NewEntry::OpenFile(const std::string& name) {
 Entry NewEntry::Keep(const EntryNote& note) {
   WriteNew(folder_ + "/" + kNoteName, NoteText(note));
   SyncPath(folder_);
+  if (::mkdir(record_.c_str(), 0700) == 0) {
+    std::string parent = std::filesystem::path(record_).parent_path().string();
+    SyncPath(parent.empty() ? "." : parent);
+  } else if (errno != EEXIST) {
+    Failed(record_, "cannot be made", errno);
+  }
+  struct stat info {};
+  if (::stat(record_.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) throw EntryFailure(record_ + ": not a folder");
   // Another session may keep an entry at the same moment: the next number
   // is taken again when the one chosen has just been used.
   for (int attempt = 0; attempt < 5; ++attempt) {

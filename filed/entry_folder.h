@@ -43,9 +43,10 @@ std::string FiledFolderName(const std::string& set_name);
 // folder that cannot be read.
 std::vector<Entry> ListEntries(const std::string& set_name);
 
-// The next entry, made in a temporary folder inside NAME.filed/ (created
-// when missing) and put into place by Keep. Until then nothing of it is
-// an entry; destroyed without Keep, the temporary folder is removed.
+// The next entry, made in a temporary folder beside NAME.filed/ and put
+// into place by Keep (NAME.filed/ made then when missing). Until then
+// nothing of it is an entry; destroyed without Keep, the temporary folder
+// is removed.
 class NewEntry {
  public:
   // Throws EntryFailure.

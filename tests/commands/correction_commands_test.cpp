@@ -64,8 +64,8 @@ TEST(CorrectionCommands, RefusalsWriteNothing) {
       {"efw2 ACME --unfiled", 1, "ACME.filed: error: no efw2 entry yet", "ACME-unfiled.efw2"},
       {"corrections ACME", 1, "ACME.filed: error: no iris entry yet", "ACME-corrections.csv"},
       {"pdf ACME --w2c", 1, "ACME.filed: error: no efw2 entry yet", "ACME-w2c.pdf"},
-      {"filed ACME efw2", 1, "ACME.efw2: error: no such file: write it with yearend efw2 ACME", "ACME.filed/001-efw2"},
-      {"filed ACME iris", 1, "ACME-NEC-1.csv: error: no such file", "ACME.filed/001-iris"},
+      {"filed ACME efw2", 1, "ACME.efw2: error: no such file: write it with yearend efw2 ACME", "ACME.filed"},
+      {"filed ACME iris", 1, "ACME-NEC-1.csv: error: no such file", "ACME.filed"},
   };
   testing_support::TempDir dir;
   WriteProfile();

@@ -28,7 +28,8 @@ TEST(EntryFolder, AnEntryIsKeptWholeOrNotAtAll) {
     abandoned.Write("ACME.efw2", "half");
   }
   EXPECT_TRUE(ListEntries("ACME").empty());
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("ACME.filed"), {}), 0);
+  EXPECT_FALSE(dir.Exists("ACME.filed"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);  // ACME.MPR alone
 
   EntryNote note{EntryKind::kEfw2, 2026, "2027-01-15T10:30:00-06:00", "WFID \"7\"\\x", {{"ACME.efw2", "ab12"}}};
   for (EntryKind kind : {EntryKind::kEfw2, EntryKind::kW2c}) {
