@@ -1,6 +1,7 @@
 // yearend efw2 NAME [-o FILE]: the SSA's EFW2 file of the W-2s, after the
-// check; --unfiled only the employees no filing holds yet; yearend efw2
-// NAME --explain [FILE] reads an EFW2 or EFW2C file back, field by field.
+// check; yearend efw2 NAME --state XX: a state's; --unfiled only the
+// employees no filing holds yet; yearend efw2 NAME --explain [FILE] reads
+// an EFW2 or EFW2C file back, field by field.
 
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -10,11 +11,13 @@
 #include "commands/check_first.h"
 #include "commands/command_list.h"
 #include "commands/command_output.h"
+#include "commands/efw2_state.h"
 #include "efile/efw2_explain.h"
 #include "efile/efw2_reader.h"
 #include "efile/efw2_writer.h"
 #include "efile/efw2c_reader.h"
 #include "commands/unfiled_efw2.h"
+#include "efile/state_w2.h"
 
 namespace commands {
 
@@ -23,6 +26,7 @@ namespace {
 struct Efw2Options {
   std::string name;
   std::string output;
+  std::string state;
   bool explain = false;
   bool unfiled = false;
   std::string explained;
@@ -60,7 +64,9 @@ int WriteEfw2File(const Efw2Options& options) {
 }
 
 int ExplainEfw2File(const Efw2Options& options) {
-  std::string file_name = options.explained.empty() ? options.name + ".efw2" : options.explained;
+  std::string file_name = !options.explained.empty() ? options.explained
+                          : options.state.empty()    ? options.name + ".efw2"
+                                                     : StateEfw2FileName(options.name, options.state);
   std::ifstream file(file_name, std::ios::binary);
   if (!file) throw CommandFailure(file_name + ": cannot be read");
   std::ostringstream bytes;
@@ -83,20 +89,27 @@ void AddEfw2Command(CLI::App& app, CommandAction& action) {
   auto* command = app.add_subcommand("efw2", "Write the SSA's EFW2 file of the W-2s, or explain one");
   auto options = std::make_shared<Efw2Options>();
   command->add_option("NAME", options->name, "The file set name")->required();
-  auto* output = command->add_option("-o,--output", options->output, "The file to write (default NAME.efw2)");
+  auto* output = command->add_option("-o,--output", options->output,
+                                     "The file to write (default NAME.efw2, with --state NAME-XX.efw2)");
+  auto* state = command->add_option("--state", options->state,
+                      "A state's W-2 file of the employees whose StateName is XX (" +
+                          std::string(efile::StateW2List()) + ")");
   auto* explain = command->add_flag("--explain", options->explain,
                                     "Read an EFW2 file back and print each record's fields");
   command->add_option("FILE", options->explained,
-                      "With --explain: the EFW2 or EFW2C file to read (default NAME.efw2)")
+                      "With --explain: the EFW2 or EFW2C file to read (default NAME.efw2, with --state NAME-XX.efw2)")
       ->needs(explain);
   output->excludes(explain);
   command->add_flag("--unfiled", options->unfiled,
                     "Only the employees no filing recorded in NAME.filed/ holds (default NAME-unfiled.efw2)")
-      ->excludes(explain);
+      ->excludes(explain)
+      ->excludes(state);
   command->callback([&action, options] {
     action = [options] {
       if (options->explain) return ExplainEfw2File(*options);
-      return options->unfiled ? WriteUnfiledEfw2File(options->name, options->output) : WriteEfw2File(*options);
+      if (options->unfiled) return WriteUnfiledEfw2File(options->name, options->output);
+      return options->state.empty() ? WriteEfw2File(*options)
+                                    : WriteStateEfw2File(options->name, options->state, options->output);
     };
   });
 }

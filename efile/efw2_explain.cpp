@@ -1,6 +1,7 @@
 #include "efile/efw2_explain.h"
 
 #include "efile/fixed_record.h"
+#include "efile/state_w2.h"
 #include "filing/money.h"
 
 namespace efile {
@@ -44,7 +45,9 @@ void AppendRecords(std::string& out, const std::vector<Efw2Record>& records) {
 }  // namespace
 
 std::string ExplainEfw2(const Efw2Contents& contents) {
-  std::string out = "EFW2 file, tax year " + std::to_string(contents.layout->tax_year) + ", " +
+  std::string of = contents.state == nullptr ? ""
+                   : " of " + std::string(contents.state->name) + " (" + std::string(contents.state->postal) + ")";
+  std::string out = "EFW2 file" + of + ", tax year " + std::to_string(contents.layout->tax_year) + ", " +
                     std::to_string(contents.records.size()) + " records\n";
   AppendRecords(out, contents.records);
   return out;

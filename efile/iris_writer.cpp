@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "efile/cfsf.h"
 #include "filing/forms_1099.h"
 #include "filing/money.h"
 #include "filing/plain_letters.h"
@@ -133,15 +134,16 @@ void PutRecipient(RowValues& row, const filing::Recipient1099& recipient, const 
   row["recipient_state"] = Plain(source, "Recipient State/Province/Territory", recipient.state);
   row["recipient_zip"] = Plain(source, "Recipient ZIP/Postal Code", recipient.zip);
   row["second_tin_notice"] = "N";
-  row["cfsf"] = "N";
 }
 
 // The payer's state and state number as State 1 shows them: made, and
 // their texts noted, once, when the first form with state tax needs them.
 class PayerState {
  public:
-  explicit PayerState(const RowSource& payer) : payer_(payer) {}
+  PayerState(const RowSource& payer, bool combined_federal_state)
+      : payer_(payer), combined_federal_state_(combined_federal_state) {}
   void Put(RowValues& row, filing::Cents tax, const std::string& state, const std::string& number) {
+    row["cfsf"] = YesNo(CfsfFiled(combined_federal_state_, state, tax));
     if (tax == 0) return;
     if (!made_) {
       state_ = Plain(payer_, "State 1", state);
@@ -155,6 +157,7 @@ class PayerState {
 
  private:
   const RowSource& payer_;
+  bool combined_federal_state_;
   bool made_ = false;
   std::string state_, number_;
 };
@@ -235,7 +238,7 @@ IrisOutput WriteIris(const filing::FileSet& set, const filing::Profile& profile)
   RowSource payer{set.employerFileName, 1, set.employerFileName + ": ", output};
   RowValues payer_values{{"tax_year", std::to_string(profile.taxYear)}};
   PutPayer(payer_values, *set.employer, profile, payer);
-  PayerState payer_state(payer);
+  PayerState payer_state(payer, profile.payer.combinedFederalState);
   std::vector<std::string> nec_rows, misc_rows;
   for (std::size_t index = 0; index < set.contractors.size(); ++index) {
     const data::ContractorRecord& contractor = set.contractors[index];

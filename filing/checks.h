@@ -4,6 +4,7 @@
 // (the bookkeeper should look; the filing can go on). Each returns the
 // findings of one record, in the order of the record's boxes.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "filing/finding.h"
 #include "filing/profile.h"
 #include "filing/tax_year.h"
+#include "filing/w2_boxes.h"
 
 namespace filing {
 
@@ -25,9 +27,17 @@ std::vector<Finding> CheckEmployer(const data::EmployerRecord& employer, const s
 std::vector<Finding> CheckEmployee(const data::EmployeeRecord& employee, int record, const std::string& fileName,
                                    const TaxYear& taxYear);
 
+// A warning when the employee's state (box 15 of `w2`) is not the
+// employer's.
+void CheckEmployeeState(RecordFindings& findings, const W2Boxes& w2, const data::EmployerRecord& employer);
+
 // Contractor record `record` (from 1) of `fileName`.
 std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, int record,
                                      const std::string& fileName, const TaxYear& taxYear);
+
+// The error of a damaged data file; none for a missing file whose records
+// are optional (the employees', the contractors').
+std::optional<Finding> DamageFinding(const FileDamage& damage, bool recordsOptional);
 
 // The damage of the file set first (each an error, but a missing employee
 // or contractor file, which holds no records), then the employer, every

@@ -3,14 +3,12 @@
 #include "filing/address_rules.h"
 #include "filing/checks.h"
 #include "filing/record_text.h"
+#include "filing/w2_boxes.h"
 
 namespace filing {
 
-namespace {
-
-void AddDamage(std::vector<Finding>& out, const FileSet& set, const FileDamage& damage) {
-  bool recordsOptional = damage.fileName != set.employerFileName;
-  if (damage.kind == FileDamage::Kind::Missing && recordsOptional) return;
+std::optional<Finding> DamageFinding(const FileDamage& damage, bool recordsOptional) {
+  if (damage.kind == FileDamage::Kind::Missing && recordsOptional) return std::nullopt;
   Finding finding;
   finding.fileName = damage.fileName;
   switch (damage.kind) {
@@ -29,8 +27,10 @@ void AddDamage(std::vector<Finding>& out, const FileSet& set, const FileDamage& 
                         std::to_string(damage.recordSize) + " bytes), not read";
       break;
   }
-  out.push_back(std::move(finding));
+  return finding;
 }
+
+namespace {
 
 template <typename Found>
 void Append(std::vector<Finding>& out, Found&& found) {
@@ -52,7 +52,9 @@ void CheckPayerStateNumber(std::vector<Finding>& out, const FileSet& set) {
 std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, const Profile& profile) {
   (void)profile;  // no rule depends on it yet
   std::vector<Finding> out;
-  for (const FileDamage& damage : set.damage) AddDamage(out, set, damage);
+  for (const FileDamage& damage : set.damage) {
+    if (auto finding = DamageFinding(damage, damage.fileName != set.employerFileName)) out.push_back(*finding);
+  }
   if (set.employer) {
     Append(out, CheckEmployer(*set.employer, set.employerFileName));
     CheckPayerStateNumber(out, set);
@@ -60,6 +62,12 @@ std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, co
   int record = 0;
   for (const data::EmployeeRecord& employee : set.employees) {
     Append(out, CheckEmployee(employee, ++record, set.employeeFileName, taxYear));
+    if (set.employer) {
+      RecordFindings findings(out, set.employeeFileName, record, EmployeeDisplayName(employee));
+      W2Boxes state;  // box 15 alone
+      state.box15State = RecordText(employee.StateName);
+      CheckEmployeeState(findings, state, *set.employer);
+    }
   }
   record = 0;
   for (const data::ContractorRecord& contractor : set.contractors) {

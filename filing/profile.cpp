@@ -31,6 +31,12 @@ std::string& NoField(Profile& p) { return p.employer.signaturePin; }
 bool& NoFlag(Profile& p) { return p.employer.thirdPartySickPay; }
 std::string NoProblem(std::string_view) { return {}; }
 
+// Indiana's TID location: up to 3 digits, written zero-filled.
+std::string LocationProblem(std::string_view value) {
+  bool digits = value.size() <= 3 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return digits ? std::string() : "\"" + std::string(value) + "\" is not a location of up to 3 digits";
+}
+
 #define YEAREND_TEXT(member) [](Profile& p) -> std::string& { return p.member; }
 #define YEAREND_FLAG(member) [](Profile& p) -> bool& { return p.member; }
 #define YEAREND_CODES(table) [](std::string_view value) { return CodeProblem(value, table); }
@@ -54,6 +60,8 @@ const ProfileKey kKeys[] = {
     {"employer.third_party_sick_pay", ValueKind::Flag, NoField, YEAREND_FLAG(employer.thirdPartySickPay), NoProblem, kOptional},
     {"employer.terminating_business", ValueKind::Flag, NoField, YEAREND_FLAG(employer.terminatingBusiness), NoProblem, kOptional},
     {"employer.nonqualified_457", ValueKind::Flag, NoField, YEAREND_FLAG(employer.nonqualified457), NoProblem, kOptional},
+    {"state.location", ValueKind::Text, YEAREND_TEXT(state.location), NoFlag, LocationProblem, kRequired},
+    {"payer.combined_federal_state", ValueKind::Flag, NoField, YEAREND_FLAG(payer.combinedFederalState), NoProblem, kOptional},
 };
 
 #undef YEAREND_TEXT

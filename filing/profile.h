@@ -26,6 +26,12 @@ struct Profile {
     std::string kind, employmentCode, contactName, phone, email, signaturePin;
     bool thirdPartySickPay = false, terminatingBusiness = false, nonqualified457 = false;
   } employer;
+  struct State {
+    std::string location;  // the 3-digit location of Indiana's TID
+  } state;
+  struct Payer {
+    bool combinedFederalState = false;  // the 1099s take part in the Combined Federal/State Filing
+  } payer;
 };
 
 // Every message says which file, line and key; one message per problem.
@@ -43,7 +49,7 @@ inline constexpr std::string_view kCheckProfileKeys[] = {"tax_year"};
 inline constexpr std::string_view kPdfProfileKeys[] = {"tax_year"};
 // The 1099 copies carry the payer's telephone number.
 inline constexpr std::string_view kPdf1099ProfileKeys[] = {"tax_year", "employer.phone"};
-inline constexpr std::string_view kIrisProfileKeys[] = {"tax_year", "employer.phone"};
+inline constexpr std::string_view kIrisProfileKeys[] = {"tax_year", "employer.phone", "payer.combined_federal_state"};
 inline constexpr std::string_view kEfw2ProfileKeys[] = {
     "tax_year",
     "submitter.bso_user_id",
@@ -71,6 +77,26 @@ struct ProfileUse {
 // The filing commands that take a file set with employees and with
 // contractors (efw2; iris; pdf), each with the keys it reads.
 std::vector<ProfileUse> FilingUses(bool hasEmployees, bool hasContractors);
+
+// A state file whose employer account number needs the profile's location.
+inline constexpr std::string_view kEfw2LocationProfileKeys[] = {
+    "tax_year",
+    "submitter.bso_user_id",
+    "submitter.contact_name",
+    "submitter.phone",
+    "submitter.email",
+    "submitter.preparer_code",
+    "employer.kind",
+    "employer.employment_code",
+    "employer.contact_name",
+    "employer.phone",
+    "employer.email",
+    "employer.third_party_sick_pay",
+    "employer.terminating_business",
+    "employer.nonqualified_457",
+    "employer.signature_pin",
+    "state.location",
+};
 
 // NAME.toml for file set NAME.
 std::string ProfileFileName(const std::string& fileSetName);

@@ -75,6 +75,18 @@ nonqualified_457 = false
 # Tax year 2026, optional: the employer's signature PIN as the SSA gave it,
 # e.g. "S-123456-6"; leave it empty without one.
 signature_pin = ""
+
+# The state W-2 files (`yearend efw2 NAME --state XX`).
+[state]
+# Indiana: the 3-digit location of the employer's TID, e.g. "001" (its
+# 10 digits are the employer's state ID number).
+location = ""
+
+# The payer of the 1099s.
+[payer]
+# true when the IRS is to forward the 1099s with state tax withheld to the
+# payer's state (Combined Federal/State Filing); otherwise false.
+combined_federal_state = false
 )";
   return text;
 }
