@@ -85,6 +85,20 @@ TEST(W2cPlan, PairsAndSortsEachEmployee) {
       ASSERT_EQ(plan.warnings.size(), 1u);
       EXPECT_NE(plan.warnings[0].find(test.warning), std::string::npos) << plan.warnings[0];
     }
+    // Once the W-2c file is filed, the SSA holds the records as they are:
+    // nothing is left to correct, and the employee never filed stays so.
+    std::vector<HeldW2> held = Held(Filed());
+    auto now_context = Context("ACME.MPE");
+    ApplyW2c(held, plan, now, now_context);
+    for (const W2cItem& item : PlanW2c(held, now, *now_context).items) {
+      EXPECT_EQ(item.kind, W2cKind::kNeverFiled) << "left after the W-2c: " << static_cast<int>(item.kind);
+    }
+    // Once the EFW2 of the employees never filed is filed, nothing is left.
+    std::vector<HeldW2> with_late = Held(Filed());
+    AddNeverFiled(with_late, plan, now, now_context);
+    for (const W2cItem& item : PlanW2c(with_late, now, *now_context).items) {
+      EXPECT_NE(item.kind, W2cKind::kNeverFiled);
+    }
   }
 }
 
