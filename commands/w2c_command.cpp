@@ -98,6 +98,8 @@ int WriteW2c(const std::string& name, const std::string& output_option) {
   std::cout << "wrote " << file_name << ": RCA, RCE, " << file.summary.rcw_count << " RCW, " << file.summary.rco_count
             << " RCO, RCT" << (file.summary.rco_count > 0 ? ", RCU" : "") << ", RCF\n";
   std::cout << TotalsText(file.summary);
+  std::cout << "the employees' copies: yearend pdf " << name << " --w2c; once uploaded: yearend filed " << name
+            << " w2c --id WFID\n";
   return kExitDone;
 }
 
