@@ -1,6 +1,7 @@
 // yearend check NAME [--year YYYY]: checks the file set against its tax
-// year's rules. Findings on standard error, one a line; the count and the
-// W-3 and 1099 totals on standard output. Nothing is written.
+// year's rules and the verification services' kept answers. Findings on
+// standard error, one a line; the count, the W-3 and 1099 totals and the
+// profile's 941s against the W-3 on standard output. Nothing is written.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -10,19 +11,23 @@
 #include "commands/command_list.h"
 #include "filing/checks.h"
 #include "filing/file_set.h"
+#include "filing/form941_comparison.h"
 #include "filing/profile.h"
 #include "filing/totals.h"
+#include "verify/result_findings.h"
 
 namespace commands {
 
 namespace {
 
-// The tax year from --year, else from the profile; exit 2 when neither serves.
-const filing::TaxYear& ChosenTaxYear(const std::string& fileSetName, int yearOption) {
+// The tax year from --year, else from the profile (read into `profile`);
+// exit 2 when neither serves.
+const filing::TaxYear& ChosenTaxYear(const std::string& fileSetName, int yearOption, filing::Profile& profile) {
   int year = yearOption;
   if (year == 0) {
     try {
-      year = filing::ReadProfile(filing::ProfileFileName(fileSetName), filing::kCheckProfileKeys).taxYear;
+      profile = filing::ReadProfile(filing::ProfileFileName(fileSetName), filing::kCheckProfileKeys);
+      year = profile.taxYear;
     } catch (const filing::ProfileError& error) {
       std::string text = ProfileErrorText(error);
       if (!std::filesystem::exists(filing::ProfileFileName(fileSetName))) {
@@ -34,21 +39,41 @@ const filing::TaxYear& ChosenTaxYear(const std::string& fileSetName, int yearOpt
   return SupportedTaxYear(year);
 }
 
+// The verification services' answers kept for the set; exit 2 for a kept
+// file that cannot be read.
+verify::KeptAnswers KeptAnswersOf(const std::string& fileSetName) {
+  try {
+    return verify::ReadKeptAnswers(fileSetName);
+  } catch (const verify::KeptResultsError& error) {
+    throw CommandFailure(error.what());
+  }
+}
+
 std::string CountText(int count, const char* one) {
   return std::to_string(count) + " " + one + (count == 1 ? "" : "s");
 }
 
 int RunCheck(const std::string& fileSetName, int yearOption) {
   RequireFileSetHere(fileSetName);
-  const filing::TaxYear& taxYear = ChosenTaxYear(fileSetName, yearOption);
+  filing::Profile profile;
+  const filing::TaxYear& taxYear = ChosenTaxYear(fileSetName, yearOption, profile);
   filing::FileSet set = filing::ReadFileSet(fileSetName);
   RequireReadable(set);
-  filing::Profile profile;
   profile.taxYear = taxYear.year;
+  verify::KeptAnswers kept = KeptAnswersOf(fileSetName);
+  verify::KeptAnswerRules keptAnswerRules(kept);
   // What the filing commands will lack in the profile comes first.
   std::vector<filing::Finding> findings =
       filing::CheckProfile(fileSetName, filing::FilingUses(!set.employees.empty(), !set.contractors.empty()));
-  for (filing::Finding& finding : filing::CheckFileSet(set, taxYear, profile)) findings.push_back(std::move(finding));
+  for (filing::Finding& finding : filing::CheckFileSet(set, taxYear, profile, &keptAnswerRules)) {
+    findings.push_back(std::move(finding));
+  }
+  filing::FilingTotals totals = filing::TotalsOf(set);
+  filing::Form941Comparison form941;
+  if (profile.form941.given) {
+    form941 = filing::Compare941(totals.w3, profile.form941, taxYear, filing::ProfileFileName(fileSetName));
+    findings.insert(findings.end(), form941.findings.begin(), form941.findings.end());
+  }
   int errors = 0;
   for (const filing::Finding& finding : findings) {
     if (finding.severity == filing::Severity::Error) ++errors;
@@ -57,7 +82,7 @@ int RunCheck(const std::string& fileSetName, int yearOption) {
   int warnings = static_cast<int>(findings.size()) - errors;
   std::cout << fileSetName << ", tax year " << taxYear.year << ": " << CountText(errors, "error") << ", "
             << CountText(warnings, "warning") << '\n'
-            << filing::TotalsText(filing::TotalsOf(set));
+            << filing::TotalsText(totals) << form941.table;
   return errors > 0 ? kExitDataErrors : kExitDone;
 }
 

@@ -5,9 +5,11 @@
 #include "commands/whole_set_check.h"
 #include "commands/command_output.h"
 #include "commands/command_line.h"
+#include "commands/command_output.h"
 #include "commands/filed_inputs.h"
 #include "filed/correction_files.h"
 #include "filed/corrections_1099.h"
+#include "files/record_file.h"
 #include "pdf/copies_writer.h"
 #include "pdf/w2c_values.h"
 
@@ -21,11 +23,21 @@ std::string PhoneText(const std::string& digits) {
   return "(" + digits.substr(0, 3) + ") " + digits.substr(3, 3) + "-" + digits.substr(6);
 }
 
-void WritePdf(const std::string& name, const std::string& output, pdf::CopiesWriter& writer, const std::string& what) {
-  std::vector<std::uint8_t> bytes = writer.Finish();
-  WriteOutput(name, output, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-  std::cout << "wrote " << output << ": " << writer.PageCount() << (writer.PageCount() == 1 ? " page" : " pages")
-            << " (" << what << ")\n";
+// The pages of a document, drawn once every one is known (none: no file).
+struct Page {
+  pdf::PageKind kind;
+  pdf::FormValues values;
+};
+
+void WritePdf(const std::string& name, const std::string& output, int tax_year, const std::vector<Page>& pages,
+              const std::string& what) {
+  std::unique_ptr<files::OutputFile> sink = OpenOutput(name, output);
+  pdf::CopiesWriter writer(tax_year, *sink, files::DirectoryPart(sink->Target()));
+  for (const Page& page : pages) writer.AddPage(page.kind, page.values);
+  writer.Finish();
+  sink->Commit();
+  std::cout << "wrote " << output << ": " << pages.size() << (pages.size() == 1 ? " page" : " pages") << " (" << what
+            << ")\n";
 }
 
 }  // namespace
@@ -47,7 +59,7 @@ int DrawW2cCopies(const CorrectionCopiesRequest& request) {
   for (const std::string& error : plan.errors) std::cerr << error << '\n';
   if (!plan.errors.empty()) return kExitDataErrors;
   pdf::CopyOptions options{checked.profile.taxYear, request.full_tin, ""};
-  pdf::CopiesWriter writer(checked.profile.taxYear);
+  std::vector<Page> pages;
   int forms = 0;
   for (const filed::W2cItem& item : plan.items) {
     if (item.kind != filed::W2cKind::kRcw && item.kind != filed::W2cKind::kFiledInError &&
@@ -56,7 +68,7 @@ int DrawW2cCopies(const CorrectionCopiesRequest& request) {
     }
     pdf::FormValues values = pdf::W2cValues(item.previous, item.correct, *checked.set.employer, options);
     for (pdf::PageKind kind : {pdf::PageKind::kW2cB, pdf::PageKind::kW2cC, pdf::PageKind::kW2c2}) {
-      writer.AddPage(kind, values);
+      pages.push_back({kind, values});
     }
     ++forms;
   }
@@ -64,8 +76,8 @@ int DrawW2cCopies(const CorrectionCopiesRequest& request) {
     std::cout << "nothing to correct: every W-2 is as the SSA holds it; nothing written\n";
     return kExitDone;
   }
-  WritePdf(request.name, request.output, writer, std::to_string(forms) + (forms == 1 ? " Form W-2c" : " Forms W-2c") +
-                                       ", Copies B, C and 2");
+  WritePdf(request.name, request.output, checked.profile.taxYear, pages,
+           std::to_string(forms) + (forms == 1 ? " Form W-2c" : " Forms W-2c") + ", Copies B, C and 2");
   return kExitDone;
 }
 
@@ -95,26 +107,26 @@ int DrawCorrected1099Copies(const CorrectionCopiesRequest& request) {
   filed::Corrections1099 corrections = filed::CompareContractors(filed_records.set, checked.set);
   const data::EmployerRecord& employer = *checked.set.employer;
   pdf::CopyOptions options{checked.profile.taxYear, request.full_tin, PhoneText(checked.profile.employer.phone)};
-  pdf::CopiesWriter writer(checked.profile.taxYear);
+  std::vector<Page> pages;
   for (const filed::CorrectedForm& form : corrections.corrected) {
     bool nec = form.form == filed::Form1099::kNec;
     pdf::FormValues values = nec ? pdf::NecValues(form.values, employer, options)
                                  : pdf::MiscValues(form.values, employer, options);
     values.push_back({"corrected", "X"});
     for (const std::string& box : form.zero_boxes) values.push_back({box, "0.00"});
-    writer.AddPage(nec ? pdf::PageKind::kNecCorrected : pdf::PageKind::kMiscCorrected, values);
+    pages.push_back({nec ? pdf::PageKind::kNecCorrected : pdf::PageKind::kMiscCorrected, std::move(values)});
   }
   for (const filed::NewOriginal& original : corrections.originals) {
     filing::Contractor1099s forms = filing::MapContractor(original.contractor, employer);
     bool nec = original.form == filed::Form1099::kNec;
-    writer.AddPage(nec ? pdf::PageKind::kNec : pdf::PageKind::kMisc,
-                   nec ? pdf::NecValues(forms, employer, options) : pdf::MiscValues(forms, employer, options));
+    pages.push_back({nec ? pdf::PageKind::kNec : pdf::PageKind::kMisc,
+                     nec ? pdf::NecValues(forms, employer, options) : pdf::MiscValues(forms, employer, options)});
   }
-  if (writer.PageCount() == 0) {
+  if (pages.empty()) {
     std::cout << "nothing to correct: every 1099 is as filed in " << iris->folder << "; nothing written\n";
     return kExitDone;
   }
-  WritePdf(request.name, request.output, writer,
+  WritePdf(request.name, request.output, checked.profile.taxYear, pages,
            std::to_string(corrections.corrected.size()) + " CORRECTED, " + std::to_string(corrections.originals.size()) +
                " new original");
   return kExitDone;

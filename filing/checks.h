@@ -39,10 +39,23 @@ std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, i
 // are optional (the employees', the contractors').
 std::optional<Finding> DamageFinding(const FileDamage& damage, bool recordsOptional);
 
+// Rules of the layers above that every record is held to as well (the
+// verification services' kept answers, for one): their findings of a
+// record follow the record's own.
+class RecordRules {
+ public:
+  virtual ~RecordRules() = default;
+  virtual void Employee(const data::EmployeeRecord& employee, int record, const std::string& fileName,
+                        std::vector<Finding>& out) const = 0;
+  virtual void Contractor(const data::ContractorRecord& contractor, int record, const std::string& fileName,
+                          std::vector<Finding>& out) const = 0;
+};
+
 // The damage of the file set first (each an error, but a missing employee
 // or contractor file, which holds no records), then the employer, every
 // employee and every contractor in file order.
-std::vector<Finding> CheckFileSet(const FileSet& fileSet, const TaxYear& taxYear, const Profile& profile);
+std::vector<Finding> CheckFileSet(const FileSet& fileSet, const TaxYear& taxYear, const Profile& profile,
+                                  const RecordRules* moreRules = nullptr);
 
 // Adds an error for a negative amount and one for an amount too large.
 void CheckAmountRange(RecordFindings& findings, const std::string& box, const std::string& what, Cents amount);

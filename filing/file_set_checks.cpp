@@ -49,7 +49,8 @@ void CheckPayerStateNumber(std::vector<Finding>& out, const FileSet& set) {
 
 }  // namespace
 
-std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, const Profile& profile) {
+std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, const Profile& profile,
+                                  const RecordRules* moreRules) {
   (void)profile;  // no rule depends on it yet
   std::vector<Finding> out;
   for (const FileDamage& damage : set.damage) {
@@ -68,10 +69,12 @@ std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, co
       state.box15State = RecordText(employee.StateName);
       CheckEmployeeState(findings, state, *set.employer);
     }
+    if (moreRules) moreRules->Employee(employee, record, set.employeeFileName, out);
   }
   record = 0;
   for (const data::ContractorRecord& contractor : set.contractors) {
     Append(out, CheckContractor(contractor, ++record, set.contractorFileName, taxYear));
+    if (moreRules) moreRules->Contractor(contractor, record, set.contractorFileName, out);
   }
   return out;
 }

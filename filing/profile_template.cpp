@@ -87,6 +87,18 @@ location = ""
 # true when the IRS is to forward the 1099s with state tax withheld to the
 # payer's state (Combined Federal/State Filing); otherwise false.
 combined_federal_state = false
+
+# The year's Forms 941, for `yearend check` to compare with the W-3 totals:
+# remove the # before the lines and copy each quarter's figures from its
+# 941. A Form 944 filer gives one amount a line instead (line2 = 0.00).
+# [form941]      # quarters 1 to 4; lines as numbered on Form 941
+# line2  = [0.00, 0.00, 0.00, 0.00]   # wages, tips and other compensation
+# line3  = [0.00, 0.00, 0.00, 0.00]   # federal income tax withheld
+# line5a = [0.00, 0.00, 0.00, 0.00]   # taxable social security wages (column 1)
+# line5b = [0.00, 0.00, 0.00, 0.00]   # taxable social security tips (column 1)
+# line5c = [0.00, 0.00, 0.00, 0.00]   # taxable Medicare wages and tips (column 1)
+# line5d = [0.00, 0.00, 0.00, 0.00]   # wages subject to Additional Medicare Tax (column 1)
+# line7  = [0.00, 0.00, 0.00, 0.00]   # current quarter's adjustment for fractions of cents
 )";
   return text;
 }
