@@ -27,6 +27,12 @@ CheckedFileSet CheckFirst(const std::string& name, std::span<const std::string_v
   const std::string& filed_file = filed == FiledRecords::kEmployees
                                       ? checked.set.employeeFileName
                                       : checked.set.contractorFileName;
+  // A file the command reads and cannot read ends it (exit 2); the other
+  // kind of records plays no part.
+  for (const filing::FileDamage& damage : checked.set.damage) {
+    bool used = damage.fileName == checked.set.employerFileName || damage.fileName == filed_file;
+    if (used && damage.kind == filing::FileDamage::Kind::Unreadable) throw CommandFailure(filing::DamageText(damage));
+  }
   for (filing::Finding& finding :
        filing::CheckFileSet(checked.set, *checked.tax_year, checked.profile)) {
     if (finding.fileName != checked.set.employerFileName && finding.fileName != filed_file) continue;

@@ -4,9 +4,9 @@
 // an EFW2 or EFW2C file back, field by field.
 
 #include <CLI/CLI.hpp>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <sstream>
 
 #include "commands/check_first.h"
 #include "commands/command_list.h"
@@ -18,6 +18,7 @@
 #include "efile/efw2c_reader.h"
 #include "commands/unfiled_efw2.h"
 #include "efile/state_w2.h"
+#include "files/read_only_file.h"
 
 namespace commands {
 
@@ -67,12 +68,10 @@ int ExplainEfw2File(const Efw2Options& options) {
   std::string file_name = !options.explained.empty() ? options.explained
                           : options.state.empty()    ? options.name + ".efw2"
                                                      : StateEfw2FileName(options.name, options.state);
-  std::ifstream file(file_name, std::ios::binary);
-  if (!file) throw CommandFailure(file_name + ": cannot be read");
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (file.bad()) throw CommandFailure(file_name + ": cannot be read");
-  std::string text = bytes.str();
+  files::FileContents file = files::ReadWholeFileReadOnly(file_name);
+  if (!file.found) throw CommandFailure(file_name + ": cannot be read: " + std::strerror(ENOENT));
+  if (file.error != 0) throw CommandFailure(file_name + ": cannot be read: " + std::strerror(file.error));
+  std::string text(file.bytes.begin(), file.bytes.end());
   bool correction = efile::LooksLikeEfw2c(text);
   try {
     std::cout << (correction ? efile::ExplainEfw2c(efile::ReadEfw2c(text)) : efile::ExplainEfw2(efile::ReadEfw2(text)));

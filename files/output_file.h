@@ -4,7 +4,8 @@
 // temporary_name.h), locked while it is written; Commit() syncs it, renames
 // it over the target and syncs the folder. Until then the target keeps its
 // old contents; an OutputFile destroyed without Commit() removes its
-// temporary. Leftovers of runs that died are cleared when a new one starts.
+// temporary. Leftovers of runs that died are cleared the first time a
+// process writes into their folder.
 //
 // The target is resolved as output_target.h says (links followed, what is
 // not a regular file refused). The new file is owner-only (whatever the

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "platform/run_end.h"
 
@@ -69,6 +70,26 @@ void ScratchFile::ReadAt(std::uint64_t offset, void* bytes, std::size_t count) {
     offset += static_cast<std::uint64_t>(n);
     count -= static_cast<std::size_t>(n);
   }
+}
+
+void ScratchFile::TakeAll(int fd, const std::string& what) {
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    ssize_t n = read(fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      platform::FailRun(platform::kErrDiskRead, platform::ErrorSite::FileRead,
+                        what + ": cannot be read: " + std::strerror(errno));
+    }
+    if (n == 0) return;
+    WriteAt(taken_, buffer.data(), static_cast<std::size_t>(n));
+    taken_ += static_cast<std::uint64_t>(n);
+  }
+}
+
+int ScratchFile::Rewound() {
+  lseek(fd_, 0, SEEK_SET);
+  return fd_;
 }
 
 }  // namespace files

@@ -106,7 +106,7 @@ void ReadTaxYear(const toml::table& table, Profile& profile, std::vector<KeyProb
   std::optional<std::int64_t> year = node->value_exact<std::int64_t>();
   if (!year) {
     problems.push_back({kTaxYearKey, LineOf(*node), "not a whole number"});
-  } else if (FindTaxYear(static_cast<int>(*year)) == nullptr) {
+  } else if (*year < 1 || *year > 9999 || FindTaxYear(static_cast<int>(*year)) == nullptr) {
     problems.push_back({kTaxYearKey, LineOf(*node),
                         "tax year " + std::to_string(*year) + " is not supported (only " + SupportedTaxYearsText() + ")"});
   } else {
