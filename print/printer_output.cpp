@@ -7,11 +7,11 @@
 
 namespace print {
 
-PrinterBatch::PrinterBatch(platform::Printer& printer) : printer_(printer) {
+PrinterBatch::PrinterBatch(platform::Printer& printer) : printer_(printer), threadsSpin_(RunThreadsMaySpin()) {
   Pending().reserve(batchBytes_ + kPageBytes);
   if (!printer_.IsSpool()) return;
   try {
-    writer_ = std::make_unique<BackgroundWriter>(printer_, RunThreadsMaySpin());
+    writer_ = std::make_unique<BackgroundWriter>(printer_, threadsSpin_);
   } catch (const std::system_error&) {
     // No thread to be had: the batches go from this one, one after the other.
   }
@@ -27,7 +27,7 @@ void PrinterBatch::Send() {
     for (PageText& part : parts_) part.Clear();
   }
   writeFailed_ = false;
-  batchBytes_ = std::min(2 * batchBytes_, kBatchBytes);
+  batchBytes_ = std::min(2 * batchBytes_, LargestBytes());
   Pending().reserve(batchBytes_ + kPageBytes);
 }
 

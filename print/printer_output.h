@@ -34,9 +34,13 @@ void PrintOnePage(platform::Printer& printer, Compose compose) {
 class PrinterBatch {
  public:
   // The first batch is small, so that the printer starts early; each one
-  // after it twice the one before, up to the largest.
+  // after it twice the one before, up to the largest: small where the
+  // run's threads spin while they wait for each other (their hand-offs
+  // cost little, and each batch in flight is memory a run touches), larger
+  // where they sleep between batches, so that they wake less often.
   static constexpr std::size_t kFirstBatchBytes = 64 * 1024;
-  static constexpr std::size_t kBatchBytes = 256 * 1024;
+  static constexpr std::size_t kSpinningBatchBytes = 256 * 1024;
+  static constexpr std::size_t kSleepingBatchBytes = 1024 * 1024;
 
   explicit PrinterBatch(platform::Printer& printer);
 
@@ -47,8 +51,11 @@ class PrinterBatch {
   // The parts of the batch, written in turn: the pending text is the
   // first. Pages may be composed onto each at once, each from a thread.
   PageText& Part(std::size_t index) { return parts_[index]; }
-  // The bytes at which the batch is full.
+  // The bytes at which the batch is full, now and at the largest.
   std::size_t FullBytes() const { return batchBytes_; }
+  std::size_t LargestBytes() const { return threadsSpin_ ? kSpinningBatchBytes : kSleepingBatchBytes; }
+  // Whether the run's threads spin while they wait (RunThreadsMaySpin).
+  bool ThreadsSpin() const { return threadsSpin_; }
   // Starts writing what is pending; ends the run when an earlier write
   // failed.
   void Send();
@@ -63,6 +70,7 @@ class PrinterBatch {
   void Wait();
 
   platform::Printer& printer_;
+  const bool threadsSpin_;
   BatchParts parts_;
   std::unique_ptr<BackgroundWriter> writer_;  // for a spool file only
   std::size_t batchBytes_ = kFirstBatchBytes;

@@ -46,10 +46,11 @@ class RecordBatches {
   RecordBatches(files::RecordFile& file, Record& record, PrinterBatch& batch, std::size_t formBytes, Tally tally,
                 Compose compose)
       : file_(file), record_(record), batch_(batch), formBytes_(formBytes), tally_(tally), compose_(compose) {
-    for (Slot& slot : slots_) slot.records = std::make_unique<Record[]>(RecordsInBatch(PrinterBatch::kBatchBytes));
+    for (Slot& slot : slots_) slot.records = std::make_unique<Record[]>(RecordsInBatch(batch_.LargestBytes()));
     try {
-      const bool spin = RunThreadsMaySpin();
-      for (std::size_t i = 0; i < HelpersWanted(); ++i) helpers_.push_back(std::make_unique<HelperThread>(spin));
+      for (std::size_t i = 0; i < HelpersWanted(); ++i) {
+        helpers_.push_back(std::make_unique<HelperThread>(batch_.ThreadsSpin()));
+      }
     } catch (const std::system_error&) {
       // Too few threads to be had: every form is composed on this one.
       helpers_.clear();
