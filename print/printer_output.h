@@ -39,7 +39,7 @@ class PrinterBatch {
   // cost little, and each batch in flight is memory a run touches), larger
   // where they sleep between batches, so that they wake less often.
   static constexpr std::size_t kFirstBatchBytes = 64 * 1024;
-  static constexpr std::size_t kSpinningBatchBytes = 256 * 1024;
+  static constexpr std::size_t kSpinningBatchBytes = 512 * 1024;
   static constexpr std::size_t kSleepingBatchBytes = 1024 * 1024;
 
   explicit PrinterBatch(platform::Printer& printer);
