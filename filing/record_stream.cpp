@@ -38,11 +38,23 @@ RecordBlockSource::RecordBlockSource(const std::string& fileName, std::size_t re
     NoteDamage(FileDamage::Kind::Unreadable, std::strerror(saved));
     return;
   }
+  if (S_ISREG(info.st_mode)) {
+    auto size = static_cast<std::size_t>(info.st_size);
+    recordsAtOpen_ = size / recordSize;
+    if (size % recordSize != 0) NotePartialRecord(recordsAtOpen_, size % recordSize);
+  }
   block_.resize(std::max<std::size_t>(kBlockBytes / recordSize, 1) * recordSize + recordSize);
 }
 
 RecordBlockSource::~RecordBlockSource() {
   if (fd_ >= 0) close(fd_);
+}
+
+void RecordBlockSource::NotePartialRecord(std::size_t wholeRecords, std::size_t bytes) {
+  NoteDamage(FileDamage::Kind::PartialRecord);
+  damage_.back().wholeRecords = wholeRecords;
+  damage_.back().bytes = bytes;
+  partialNoted_ = true;
 }
 
 void RecordBlockSource::NoteDamage(FileDamage::Kind kind, std::string reason) {
@@ -81,9 +93,8 @@ const std::uint8_t* RecordBlockSource::NextBytes() {
   if (held_ - offset_ < recordSize_) {
     Refill();
     if (held_ - offset_ < recordSize_) {
-      if (!ended_ && held_ > offset_) {
-        NoteDamage(FileDamage::Kind::PartialRecord);
-        damage_.back().bytes = held_ - offset_;
+      if (!ended_ && held_ > offset_ && !partialNoted_) {
+        NotePartialRecord(static_cast<std::size_t>(number_), held_ - offset_);
       }
       ended_ = true;
       return nullptr;
