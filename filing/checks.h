@@ -5,13 +5,16 @@
 // findings of one record, in the order of the record's boxes.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/records.h"
 #include "filing/file_set.h"
 #include "filing/finding.h"
+#include "filing/forms_1099.h"
 #include "filing/profile.h"
 #include "filing/tax_year.h"
+#include "filing/w2_boxes.h"
 
 namespace filing {
 
@@ -29,12 +32,21 @@ std::vector<Finding> CheckEmployee(const data::EmployeeRecord& employee, int rec
 std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, int record,
                                      const std::string& fileName, const TaxYear& taxYear);
 
+// The same rules for a record already read as its forms (`w2` from
+// MapEmployee, `forms` from MapContractor, with any employer record), into
+// `findings`: for a pass that maps each record once for its check, its
+// totals and its filing.
+void CheckEmployeeBoxes(RecordFindings& findings, const data::EmployeeRecord& employee, const W2Boxes& w2,
+                        const TaxYear& taxYear);
+void CheckContractorForms(RecordFindings& findings, const data::ContractorRecord& contractor,
+                          const Contractor1099s& forms, const TaxYear& taxYear);
+
 // The damage of the file set first (each an error, but a missing employee
 // or contractor file, which holds no records), then the employer, every
 // employee and every contractor in file order.
 std::vector<Finding> CheckFileSet(const FileSet& fileSet, const TaxYear& taxYear, const Profile& profile);
 
 // Adds an error for a negative amount and one for an amount too large.
-void CheckAmountRange(RecordFindings& findings, const std::string& box, const std::string& what, Cents amount);
+void CheckAmountRange(RecordFindings& findings, std::string_view box, std::string_view what, Cents amount);
 
 }  // namespace filing

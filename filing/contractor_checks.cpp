@@ -9,20 +9,23 @@ namespace filing {
 namespace {
 
 void CheckTin(RecordFindings& findings, const Recipient1099& recipient) {
-  std::string shown = "recipient's TIN \"" + recipient.tin + "\"";
-  std::string digits = TinDigits(recipient.tin);
+  auto shown = [&recipient] { return "recipient's TIN \"" + recipient.tin + "\""; };
   switch (recipient.tinKind) {
     case TinKind::Invalid:
-      findings.Error("", shown + " is neither an SSN nor an EIN", "NNN-NN-NNNN or NN-NNNNNNN");
+      findings.Error("", shown() + " is neither an SSN nor an EIN", "NNN-NN-NNNN or NN-NNNNNNN");
       break;
     case TinKind::Undetermined:
-      findings.Warning("", shown + " has no hyphens: SSN or EIN undetermined", "NNN-NN-NNNN or NN-NNNNNNN");
+      findings.Warning("", shown() + " has no hyphens: SSN or EIN undetermined", "NNN-NN-NNNN or NN-NNNNNNN");
       break;
     case TinKind::Ssn:
-      if (std::string problem = SsnProblem(digits); !problem.empty()) findings.Error("", shown + " " + problem);
+      if (std::string problem = SsnProblem(TinDigits(recipient.tin)); !problem.empty()) {
+        findings.Error("", shown() + " " + problem);
+      }
       break;
     case TinKind::Ein:
-      if (std::string problem = EinProblem(digits); !problem.empty()) findings.Error("", shown + " " + problem);
+      if (std::string problem = EinProblem(TinDigits(recipient.tin)); !problem.empty()) {
+        findings.Error("", shown() + " " + problem);
+      }
       break;
   }
 }
@@ -87,14 +90,13 @@ bool MiscBelowThreshold(const Form1099Misc& m, const TaxYear& year) {
 }
 
 void CheckThresholds(RecordFindings& findings, const Contractor1099s& forms, const TaxYear& year) {
-  std::string yearText = std::to_string(year.year);
   if (forms.nec && NecBelowThreshold(*forms.nec, year)) {
-    findings.Warning("NEC 1", "1099-NEC below the " + yearText + " threshold: nonemployee compensation " +
+    findings.Warning("NEC 1", "1099-NEC below the " + std::to_string(year.year) + " threshold: nonemployee compensation " +
                                   CentsText(forms.nec->box1NonemployeeCompensation),
                      CentsText(year.threshold1099) + " or more");
   }
   if (forms.misc && MiscBelowThreshold(*forms.misc, year)) {
-    findings.Warning("", "1099-MISC below the " + yearText + " threshold: no box reaches its own",
+    findings.Warning("", "1099-MISC below the " + std::to_string(year.year) + " threshold: no box reaches its own",
                      CentsText(year.threshold1099) + " or more; royalties, substitute payments " +
                          CentsText(year.royaltiesThreshold) + "; fishing boat proceeds any amount");
   }
@@ -107,6 +109,12 @@ std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, i
   std::vector<Finding> out;
   Contractor1099s forms = MapContractor(contractor, data::EmployerRecord{});
   RecordFindings findings(out, fileName, record, forms.recipient.name);
+  CheckContractorForms(findings, contractor, forms, taxYear);
+  return out;
+}
+
+void CheckContractorForms(RecordFindings& findings, const data::ContractorRecord& contractor,
+                          const Contractor1099s& forms, const TaxYear& taxYear) {
   CheckTin(findings, forms.recipient);
   CheckRecipientName(findings, forms.recipient);
   const Recipient1099& r = forms.recipient;
@@ -119,7 +127,6 @@ std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, i
   if (stateTax != 0 && !forms.nec && !forms.misc) {
     findings.Warning("", "state income tax " + CentsText(stateTax) + " withheld, but no payment to put on a 1099");
   }
-  return out;
 }
 
 }  // namespace filing

@@ -2,6 +2,7 @@
 
 #include "filing/address_rules.h"
 #include "filing/checks.h"
+#include "filing/plain_letters.h"
 #include "filing/record_text.h"
 #include "filing/tin.h"
 #include "filing/w2_boxes.h"
@@ -61,9 +62,11 @@ void CheckIdentity(RecordFindings& findings, const W2Boxes& w2) {
   CheckPlainLetters(findings, "e", "first name", w2.firstName, "EFW2");
   CheckPlainLetters(findings, "e", "middle initial", w2.middleInitial, "EFW2");
   CheckPlainLetters(findings, "e", "last name", w2.lastName, "EFW2");
-  std::string street = CheckPlainLetters(findings, "f", "street", w2.street, "EFW2");
+  // The street as filed is copied only when its letters are folded.
+  bool plainStreet = IsPlainAscii(w2.street);
+  std::string foldedStreet = plainStreet ? std::string() : CheckPlainLetters(findings, "f", "street", w2.street, "EFW2");
   CheckPlainLetters(findings, "f", "city", w2.city, "EFW2");
-  CheckFieldLength(findings, "f", "street", street, kEfw2AddressLength, "EFW2");
+  CheckFieldLength(findings, "f", "street", plainStreet ? w2.street : foldedStreet, kEfw2AddressLength, "EFW2");
 }
 
 void CheckSocialSecurityAndMedicare(RecordFindings& findings, const W2Boxes& w2, const TaxYear& year) {
@@ -122,14 +125,19 @@ void CheckObsoleteMarks(RecordFindings& findings, const data::EmployeeRecord& e)
 std::vector<Finding> CheckEmployee(const data::EmployeeRecord& employee, int record, const std::string& fileName,
                                    const TaxYear& taxYear) {
   std::vector<Finding> out;
-  RecordFindings findings(out, fileName, record, EmployeeDisplayName(employee));
-  W2Boxes w2 = MapEmployee(employee, data::EmployerRecord{});
+  RecordFindings findings(out, fileName, record, [&employee] { return EmployeeDisplayName(employee); });
+  CheckEmployeeBoxes(findings, employee, MapEmployee(employee, data::EmployerRecord{}), taxYear);
+  return out;
+}
+
+void CheckEmployeeBoxes(RecordFindings& findings, const data::EmployeeRecord& employee, const W2Boxes& w2,
+                        const TaxYear& taxYear) {
   CheckIdentity(findings, w2);
   bool allZero = true;
   for (const BoxAmount& amount : kAmounts) {
     Cents value = w2.*amount.amount;
     allZero = allZero && value == 0;
-    std::string box = std::string_view(amount.box) == "14" && taxYear.w2Box14Split ? "14a" : amount.box;
+    const char* box = std::string_view(amount.box) == "14" && taxYear.w2Box14Split ? "14a" : amount.box;
     CheckAmountRange(findings, box, amount.what, value);
   }
   CheckSocialSecurityAndMedicare(findings, w2, taxYear);
@@ -142,7 +150,6 @@ std::vector<Finding> CheckEmployee(const data::EmployeeRecord& employee, int rec
   }
   if (allZero) findings.Warning("", "every amount is zero");
   CheckObsoleteMarks(findings, employee);
-  return out;
 }
 
 }  // namespace filing

@@ -1,70 +1,50 @@
-#include <algorithm>
-
-#include "filing/address_rules.h"
 #include "filing/checks.h"
-#include "filing/record_text.h"
+#include "filing/filing_check.h"
 
 namespace filing {
 
 namespace {
 
-void AddDamage(std::vector<Finding>& out, const FileSet& set, const FileDamage& damage) {
-  bool recordsOptional = damage.fileName != set.employerFileName;
-  if (damage.kind == FileDamage::Kind::Missing && recordsOptional) return;
-  Finding finding;
-  finding.fileName = damage.fileName;
-  switch (damage.kind) {
-    case FileDamage::Kind::Missing:
-      finding.problem = "no such file";
-      break;
-    case FileDamage::Kind::Unreadable:
-      finding.problem = "cannot be read: " + damage.reason;
-      break;
-    case FileDamage::Kind::NoRecord:
-      finding.problem = "no employer record in the file";
-      break;
-    case FileDamage::Kind::PartialRecord:
-      finding.record = static_cast<int>(damage.wholeRecords + 1);
-      finding.problem = "a partial record at the end of the file (" + std::to_string(damage.bytes) + " of " +
-                        std::to_string(damage.recordSize) + " bytes), not read";
-      break;
+class KeptFindings : public FindingSink {
+ public:
+  explicit KeptFindings(std::vector<Finding>& out) : out_(out) {}
+  void Take(Finding finding) override { out_.push_back(std::move(finding)); }
+
+ private:
+  std::vector<Finding>& out_;
+};
+
+class RecordsAgain : public SecondLook {
+ public:
+  explicit RecordsAgain(const FileSet& set) : set_(set) {}
+  void Employees(const std::function<void(const data::EmployeeRecord&, int)>& each) override {
+    int record = 0;
+    for (const data::EmployeeRecord& employee : set_.employees) each(employee, ++record);
   }
-  out.push_back(std::move(finding));
-}
+  void Contractors(const std::function<void(const data::ContractorRecord&, int)>& each) override {
+    int record = 0;
+    for (const data::ContractorRecord& contractor : set_.contractors) each(contractor, ++record);
+  }
 
-template <typename Found>
-void Append(std::vector<Finding>& out, Found&& found) {
-  for (Finding& finding : found) out.push_back(std::move(finding));
-}
-
-// The employer's state number goes to the IRIS files only with a
-// contractor's state tax: then its characters must be ones IRIS takes.
-void CheckPayerStateNumber(std::vector<Finding>& out, const FileSet& set) {
-  bool filed = std::any_of(set.contractors.begin(), set.contractors.end(),
-                           [](const data::ContractorRecord& c) { return ToCents(c.StateIncomeTaxWithheld) != 0; });
-  if (!filed) return;
-  RecordFindings findings(out, set.employerFileName, 1, RecordText(set.employer->EmployerName));
-  CheckPlainLetters(findings, "", "state number", RecordText(set.employer->EmployerStateId), "IRIS");
-}
+ private:
+  const FileSet& set_;
+};
 
 }  // namespace
 
 std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, const Profile& profile) {
-  (void)profile;  // no rule depends on it yet
   std::vector<Finding> out;
-  for (const FileDamage& damage : set.damage) AddDamage(out, set, damage);
-  if (set.employer) {
-    Append(out, CheckEmployer(*set.employer, set.employerFileName));
-    CheckPayerStateNumber(out, set);
-  }
+  KeptFindings kept(out);
+  FilingCheck check(set.Names(), taxYear, profile, kept);
+  for (const FileDamage& damage : set.damage) check.Damage(damage);
+  if (set.employer) check.Employer(*set.employer);
+  check.Expect(set.employees.size(), set.contractors.size());
   int record = 0;
-  for (const data::EmployeeRecord& employee : set.employees) {
-    Append(out, CheckEmployee(employee, ++record, set.employeeFileName, taxYear));
-  }
+  for (const data::EmployeeRecord& employee : set.employees) check.Employee(employee, ++record);
   record = 0;
-  for (const data::ContractorRecord& contractor : set.contractors) {
-    Append(out, CheckContractor(contractor, ++record, set.contractorFileName, taxYear));
-  }
+  for (const data::ContractorRecord& contractor : set.contractors) check.Contractor(contractor, ++record);
+  RecordsAgain again(set);
+  check.Finish(again);
   return out;
 }
 

@@ -70,13 +70,18 @@ std::string Amount(const char* box, const char* caption, Cents amount) { return 
 FilingTotals TotalsOf(const FileSet& set) {
   FilingTotals totals;
   data::EmployerRecord employer = set.employer.value_or(data::EmployerRecord{});
-  for (const data::EmployeeRecord& employee : set.employees) AddW2(totals.w3, MapEmployee(employee, employer));
+  for (const data::EmployeeRecord& employee : set.employees) AddToTotals(totals, MapEmployee(employee, employer));
   for (const data::ContractorRecord& contractor : set.contractors) {
-    Contractor1099s forms = MapContractor(contractor, employer);
-    if (forms.nec) AddNec(totals.nec, *forms.nec);
-    if (forms.misc) AddMisc(totals.misc, *forms.misc);
+    AddToTotals(totals, MapContractor(contractor, employer));
   }
   return totals;
+}
+
+void AddToTotals(FilingTotals& totals, const W2Boxes& w2) { AddW2(totals.w3, w2); }
+
+void AddToTotals(FilingTotals& totals, const Contractor1099s& forms) {
+  if (forms.nec) AddNec(totals.nec, *forms.nec);
+  if (forms.misc) AddMisc(totals.misc, *forms.misc);
 }
 
 std::string TotalsText(const FilingTotals& totals) {

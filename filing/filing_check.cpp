@@ -1,0 +1,172 @@
+#include "filing/filing_check.h"
+
+#include "filing/address_rules.h"
+#include "filing/checks.h"
+#include "filing/record_text.h"
+#include "filing/tin.h"
+
+namespace filing {
+
+namespace {
+
+Finding DamageFinding(const FileDamage& damage) {
+  Finding finding;
+  finding.fileName = damage.fileName;
+  switch (damage.kind) {
+    case FileDamage::Kind::Missing:
+      finding.problem = "no such file";
+      break;
+    case FileDamage::Kind::Unreadable:
+      finding.problem = "cannot be read: " + damage.reason;
+      break;
+    case FileDamage::Kind::NoRecord:
+      finding.problem = "no employer record in the file";
+      break;
+    case FileDamage::Kind::PartialRecord:
+      finding.record = static_cast<int>(damage.wholeRecords + 1);
+      finding.problem = "a partial record at the end of the file (" + std::to_string(damage.bytes) + " of " +
+                        std::to_string(damage.recordSize) + " bytes), not read";
+      break;
+  }
+  return finding;
+}
+
+// The SSN of box a as one number, when its three parts are whole.
+std::optional<std::uint32_t> SsnNumber(const W2Boxes& w2) {
+  if (w2.ssnArea.size() != 3 || w2.ssnGroup.size() != 2 || w2.ssnSerial.size() != 4) return std::nullopt;
+  char digits[9];
+  w2.ssnArea.copy(digits, 3);
+  w2.ssnGroup.copy(digits + 3, 2);
+  w2.ssnSerial.copy(digits + 5, 4);
+  return NineDigitNumber(std::string_view(digits, sizeof digits));
+}
+
+std::optional<std::uint32_t> TinNumber(const Recipient1099& recipient) {
+  if (recipient.tinKind == TinKind::Invalid) return std::nullopt;
+  return NineDigitNumber(recipient.tin);
+}
+
+}  // namespace
+
+FilingCheck::FilingCheck(FileSetNames names, const TaxYear& taxYear, const Profile& profile, FindingSink& sink)
+    : names_(std::move(names)), taxYear_(taxYear), sink_(sink) {
+  (void)profile;  // no rule depends on it yet
+}
+
+void FilingCheck::Pass(std::vector<Finding>& findings) {
+  stepErrors_ = 0;
+  for (Finding& finding : findings) {
+    if (finding.severity == Severity::Error) {
+      ++stepErrors_;
+      ++errors_;
+    } else {
+      ++warnings_;
+    }
+    sink_.Take(std::move(finding));
+  }
+  findings.clear();
+}
+
+void FilingCheck::Damage(const FileDamage& damage) {
+  bool recordsOptional = damage.fileName != names_.employerFileName;
+  if (damage.kind == FileDamage::Kind::Missing && recordsOptional) return;
+  findings_.push_back(DamageFinding(damage));
+  Pass(findings_);
+}
+
+void FilingCheck::Employer(const data::EmployerRecord& employer) {
+  employer_ = employer;
+  findings_ = CheckEmployer(employer, names_.employerFileName);
+  Pass(findings_);
+}
+
+void FilingCheck::Expect(std::size_t employees, std::size_t contractors) {
+  ssns_.Reserve(employees);
+  tins_.Reserve(contractors);
+}
+
+const W2Boxes& FilingCheck::Employee(const data::EmployeeRecord& employee, int record) {
+  w2_ = MapEmployee(employee, employer_ ? *employer_ : noEmployer_);
+  {
+    RecordFindings findings(findings_, names_.employeeFileName, record,
+                            [&employee] { return EmployeeDisplayName(employee); });
+    CheckEmployeeBoxes(findings, employee, w2_, taxYear_);
+  }
+  Pass(findings_);
+  AddToTotals(totals_, w2_);
+  if (std::optional<std::uint32_t> ssn = SsnNumber(w2_)) ssns_.Add(*ssn);
+  return w2_;
+}
+
+const Contractor1099s& FilingCheck::Contractor(const data::ContractorRecord& contractor, int record) {
+  forms_ = MapContractor(contractor, employer_ ? *employer_ : noEmployer_);
+  {
+    RecordFindings findings(findings_, names_.contractorFileName, record,
+                            [this] { return forms_.recipient.name; });
+    CheckContractorForms(findings, contractor, forms_, taxYear_);
+  }
+  Pass(findings_);
+  AddToTotals(totals_, forms_);
+  if (std::optional<std::uint32_t> tin = TinNumber(forms_.recipient)) tins_.Add(*tin);
+  if (!payerStateNumberChecked_ && ToCents(contractor.StateIncomeTaxWithheld) != 0) CheckPayerStateNumber();
+  return forms_;
+}
+
+// The employer's state number goes to the IRIS files only with a
+// contractor's state tax: then its characters must be ones IRIS takes.
+// Said once, at the first such contractor.
+void FilingCheck::CheckPayerStateNumber() {
+  payerStateNumberChecked_ = true;
+  if (!employer_) return;
+  int stepErrors = stepErrors_;
+  {
+    RecordFindings findings(findings_, names_.employerFileName, 1, RecordText(employer_->EmployerName));
+    CheckPlainLetters(findings, "", "state number", RecordText(employer_->EmployerStateId), "IRIS");
+  }
+  Pass(findings_);
+  stepErrors_ += stepErrors;
+}
+
+void FilingCheck::Finish(SecondLook& again) {
+  ssns_.Settle();
+  tins_.Settle();
+  stepErrors_ = 0;
+  if (ssns_.Any()) WarnRepeatedSsns(again);
+  if (tins_.Any()) WarnRepeatedTins(again);
+}
+
+void FilingCheck::WarnRepeatedSsns(SecondLook& again) {
+  again.Employees([this](const data::EmployeeRecord& employee, int record) {
+    W2Boxes w2 = MapEmployee(employee, noEmployer_);
+    std::optional<std::uint32_t> ssn = SsnNumber(w2);
+    RepeatedNumbers::FirstHolder* first = ssn ? ssns_.Holder(*ssn) : nullptr;
+    if (first == nullptr) return;
+    if (first->record == 0) {
+      *first = {record, EmployeeDisplayName(employee)};
+      return;
+    }
+    RecordFindings findings(findings_, names_.employeeFileName, record, EmployeeDisplayName(employee));
+    findings.Warning("a", "social security number " + w2.SsnWithHyphens() + " is also record " +
+                              std::to_string(first->record) + "'s (" + first->person + ")");
+    Pass(findings_);
+  });
+}
+
+void FilingCheck::WarnRepeatedTins(SecondLook& again) {
+  again.Contractors([this](const data::ContractorRecord& contractor, int record) {
+    Recipient1099 recipient = MapContractor(contractor, noEmployer_).recipient;
+    std::optional<std::uint32_t> tin = TinNumber(recipient);
+    RepeatedNumbers::FirstHolder* first = tin ? tins_.Holder(*tin) : nullptr;
+    if (first == nullptr) return;
+    if (first->record == 0) {
+      *first = {record, recipient.name};
+      return;
+    }
+    RecordFindings findings(findings_, names_.contractorFileName, record, recipient.name);
+    findings.Warning("", "recipient's TIN \"" + recipient.tin + "\" is also record " + std::to_string(first->record) +
+                             "'s (" + first->person + ")");
+    Pass(findings_);
+  });
+}
+
+}  // namespace filing

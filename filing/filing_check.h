@@ -1,0 +1,91 @@
+#pragma once
+// The check of a file set in one pass: a step for each record in file
+// order and an end step, each giving its findings to a sink as it makes
+// them. The totals are running sums; the memory is that of one record,
+// and four bytes an employee and a contractor to find the SSNs and TINs
+// that more than one record holds.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "data/records.h"
+#include "filing/file_set.h"
+#include "filing/finding.h"
+#include "filing/forms_1099.h"
+#include "filing/profile.h"
+#include "filing/repeated_numbers.h"
+#include "filing/tax_year.h"
+#include "filing/totals.h"
+#include "filing/w2_boxes.h"
+
+namespace filing {
+
+// Where the check puts each finding, in the order it makes them.
+class FindingSink {
+ public:
+  virtual ~FindingSink() = default;
+  virtual void Take(Finding finding) = 0;
+};
+
+// The records of the file set once more, from the first, for the end
+// step; only asked for when some number repeats.
+class SecondLook {
+ public:
+  virtual ~SecondLook() = default;
+  virtual void Employees(const std::function<void(const data::EmployeeRecord&, int)>& each) = 0;
+  virtual void Contractors(const std::function<void(const data::ContractorRecord&, int)>& each) = 0;
+};
+
+class FilingCheck {
+ public:
+  FilingCheck(FileSetNames names, const TaxYear& taxYear, const Profile& profile, FindingSink& sink);
+
+  // A damaged file: an error, but for a missing employee or contractor
+  // file (a file set may have no employees or no contractors).
+  void Damage(const FileDamage& damage);
+  // The employer record, before any employee or contractor.
+  void Employer(const data::EmployerRecord& employer);
+  // Room for the numbers of that many records, known from the files'
+  // sizes, so that nothing is copied as they come.
+  void Expect(std::size_t employees, std::size_t contractors);
+
+  // Employee record `record` (from 1): its rules, and its W-2 added to
+  // the totals. Its boxes, mapped with the employer record, stay valid
+  // until the next step.
+  const W2Boxes& Employee(const data::EmployeeRecord& employee, int record);
+  // Contractor record `record` (from 1), the same for its 1099s.
+  const Contractor1099s& Contractor(const data::ContractorRecord& contractor, int record);
+
+  // The end: a warning for each record whose SSN or TIN an earlier record
+  // of its file holds, naming both (read again through `again`).
+  void Finish(SecondLook& again);
+
+  // Errors and warnings of the last step.
+  int StepErrors() const { return stepErrors_; }
+  int Errors() const { return errors_; }
+  int Warnings() const { return warnings_; }
+  const FilingTotals& Totals() const { return totals_; }
+
+ private:
+  void Pass(std::vector<Finding>& findings);
+  void CheckPayerStateNumber();
+  void WarnRepeatedSsns(SecondLook& again);
+  void WarnRepeatedTins(SecondLook& again);
+
+  FileSetNames names_;
+  const TaxYear& taxYear_;
+  FindingSink& sink_;
+  std::optional<data::EmployerRecord> employer_;
+  data::EmployerRecord noEmployer_{};
+  bool payerStateNumberChecked_ = false;
+  std::vector<Finding> findings_;
+  W2Boxes w2_;
+  Contractor1099s forms_;
+  RepeatedNumbers ssns_, tins_;
+  FilingTotals totals_;
+  int stepErrors_ = 0, errors_ = 0, warnings_ = 0;
+};
+
+}  // namespace filing
