@@ -46,16 +46,6 @@ bool Built(const Source& source, WriterReport& report, RecordBuilder& record, Fi
   }
 }
 
-// Keeps what a writer reports, for the whole-file wrapper and for the RA,
-// whose texts are the RE's.
-class KeptReport : public WriterReport {
- public:
-  void Note(const TextNote& note) override { notes.push_back(note); }
-  void Error(const RecordError& error) override { errors.push_back(error); }
-  std::vector<TextNote> notes;
-  std::vector<RecordError> errors;
-};
-
 }  // namespace
 
 Efw2Writer::Efw2Writer(const Efw2Layout& layout, const data::EmployerRecord& employer,

@@ -13,6 +13,7 @@
 #include "efile/efw2_records.h"
 #include "efile/record_error.h"
 #include "efile/text_note.h"
+#include "efile/writer_report.h"
 #include "files/byte_sink.h"
 #include "filing/file_set.h"
 #include "filing/profile.h"
@@ -20,15 +21,6 @@
 #include "filing/w2_boxes.h"
 
 namespace efile {
-
-// Where a writer says, record by record, what it wrote other than given
-// and what it could not write.
-class WriterReport {
- public:
-  virtual ~WriterReport() = default;
-  virtual void Note(const TextNote& note) = 0;
-  virtual void Error(const RecordError& error) = 0;
-};
 
 // The names of the files the records come from, for the messages.
 struct Efw2Sources {

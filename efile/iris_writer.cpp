@@ -1,8 +1,7 @@
 #include "efile/iris_writer.h"
 
-#include <map>
+#include <unordered_map>
 
-#include "filing/forms_1099.h"
 #include "filing/money.h"
 #include "filing/plain_letters.h"
 #include "filing/record_text.h"
@@ -19,7 +18,50 @@ constexpr std::size_t kBusinessNameLength = 40;
 constexpr std::size_t kPersonalNameLength = 20;
 constexpr std::size_t kAddressLength = 35;
 
-using RowValues = std::map<std::string_view, std::string>;
+// The values of one row by the keys of the templates' columns: a slot a
+// key, found once per writer. A key no column has is taken and dropped.
+// The payer's values stay from row to row; the rest are cleared back to
+// a mark after each row.
+class RowValues {
+ public:
+  explicit RowValues(std::span<const std::span<const IrisColumn>> tables) {
+    for (std::span<const IrisColumn> columns : tables) {
+      for (const IrisColumn& column : columns) slots_.emplace(column.key, slots_.size());
+    }
+    values_.resize(slots_.size());
+  }
+
+  std::string& operator[](std::string_view key) {
+    auto slot = slots_.find(key);
+    if (slot == slots_.end()) {
+      dropped_.clear();
+      return dropped_;
+    }
+    touched_.push_back(slot->second);
+    return values_[slot->second];
+  }
+
+  // The slot of each of `columns`, in order.
+  std::vector<std::size_t> SlotsOf(std::span<const IrisColumn> columns) const {
+    std::vector<std::size_t> slots;
+    for (const IrisColumn& column : columns) slots.push_back(slots_.at(column.key));
+    return slots;
+  }
+  const std::string& At(std::size_t slot) const { return values_[slot]; }
+
+  std::size_t Mark() const { return touched_.size(); }
+  // Clears the values given since `mark`.
+  void ResetTo(std::size_t mark) {
+    for (std::size_t index = mark; index < touched_.size(); ++index) values_[touched_[index]].clear();
+    touched_.resize(mark);
+  }
+
+ private:
+  std::unordered_map<std::string_view, std::size_t> slots_;
+  std::vector<std::string> values_;
+  std::vector<std::size_t> touched_;
+  std::string dropped_;
+};
 
 // Periods and commas left out, doubled blanks made single, as the IRS asks.
 std::string Cleaned(std::string_view text) {
@@ -33,12 +75,18 @@ std::string Cleaned(std::string_view text) {
   return cleaned;
 }
 
-// Where the texts of a row come from, to note what is changed in them.
+// Where the texts of a row come from, to report what is changed in them.
 struct RowSource {
   const std::string& file_name;
   int record;
-  std::string prefix;  // "NAME.CTR record 2 (JOHN SMITH): "
-  IrisOutput& output;
+  const std::string* person;  // null for the payer
+  WriterReport& report;
+
+  // "NAME.CTR record 2 (JOHN SMITH): ", made only for a message.
+  std::string Prefix() const {
+    if (person == nullptr) return file_name + ": ";
+    return file_name + " record " + std::to_string(record) + " (" + *person + "): ";
+  }
 };
 
 // `text` with its accented letters written plain (noted); a character
@@ -48,14 +96,15 @@ std::string Plain(const RowSource& source, std::string_view column, std::string_
   filing::PlainText plain = filing::PlainLetters(text);
   std::string where = "IRIS " + std::string(column) + ": \"" + std::string(text) + "\"";
   if (!plain.refused.empty()) {
-    source.output.errors.push_back({source.file_name, source.record,
-                                    source.prefix + "error: " + where + " holds \"" + plain.refused +
-                                   "\", which the IRS does not take (letters without accents, "
-                                   "digits and punctuation only)"});
+    source.report.Error({source.file_name, source.record,
+                         source.Prefix() + "error: " + where + " holds \"" + plain.refused +
+                             "\", which the IRS does not take (letters without accents, "
+                             "digits and punctuation only)"});
     return {};
   }
-  source.output.notes.push_back({source.file_name, source.record, std::string(text),
-                                 source.prefix + "warning: " + where + " is written without its accents as \"" + plain.text + "\""});
+  source.report.Note({source.file_name, source.record, std::string(text),
+                      source.Prefix() + "warning: " + where + " is written without its accents as \"" + plain.text +
+                          "\""});
   return plain.text;
 }
 
@@ -66,9 +115,9 @@ std::string Fitted(const RowSource& source, std::string_view column, std::string
   std::string plain = Plain(source, column, text);
   std::string cleaned = Cleaned(plain);
   if (cleaned.size() <= length) return cleaned;
-  source.output.notes.push_back({source.file_name, source.record, plain,
-                                 source.prefix + "warning: IRIS " + std::string(column) + ": \"" + plain +
-                                     "\" is cut to its " + std::to_string(length) + " characters"});
+  source.report.Note({source.file_name, source.record, plain,
+                      source.Prefix() + "warning: IRIS " + std::string(column) + ": \"" + plain + "\" is cut to its " +
+                          std::to_string(length) + " characters"});
   return cleaned.substr(0, length);
 }
 
@@ -181,85 +230,225 @@ void PutMisc(RowValues& row, const filing::Form1099Misc& misc, PayerState& payer
   payer.Put(row, misc.box16StateTax, misc.box17State, misc.box17PayerStateNumber);
 }
 
-std::string RowOf(std::span<const IrisColumn> columns, const RowValues& values) {
-  std::vector<std::string> fields;
-  fields.reserve(columns.size());
-  for (const IrisColumn& column : columns) {
-    auto value = values.find(column.key);
-    fields.push_back(value == values.end() ? std::string() : value->second);
+// Appends one CSV field: quoted when it holds a comma, a quote or a line
+// break.
+void AppendField(std::string& row, std::string_view field) {
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    row += field;
+    return;
   }
-  return CsvRow(fields);
-}
-
-// The rows of one form type cut into files of at most 100 forms.
-void AddFiles(IrisOutput& output, IrisForm form, std::span<const IrisColumn> columns,
-              const std::vector<std::string>& rows) {
-  std::vector<std::string> titles;
-  for (const IrisColumn& column : columns) titles.emplace_back(column.title);
-  std::string header = CsvRow(titles);
-  for (std::size_t first = 0; first < rows.size(); first += kIrisFormsPerFile) {
-    IrisFile file{std::string(form == IrisForm::kNec ? "NEC-" : "MISC-") +
-                      std::to_string(first / kIrisFormsPerFile + 1),
-                  form, std::min(kIrisFormsPerFile, rows.size() - first), header};
-    for (std::size_t row = first; row < first + file.forms; ++row) file.bytes += rows[row];
-    output.files.push_back(std::move(file));
+  row += '"';
+  for (char c : field) {
+    if (c == '"') row += '"';
+    row += c;
   }
+  row += '"';
 }
 
 }  // namespace
+
+std::string IrisFileName(IrisForm form, std::size_t number) {
+  return std::string(form == IrisForm::kNec ? "NEC-" : "MISC-") + std::to_string(number);
+}
 
 std::string CsvRow(const std::vector<std::string>& fields) {
   std::string row;
   for (std::size_t index = 0; index < fields.size(); ++index) {
     if (index > 0) row += ',';
-    const std::string& field = fields[index];
-    if (field.find_first_of(",\"\r\n") == std::string::npos) {
-      row += field;
-      continue;
-    }
-    row += '"';
-    for (char c : field) row += c == '"' ? std::string("\"\"") : std::string(1, c);
-    row += '"';
+    AppendField(row, fields[index]);
   }
   return row + "\r\n";
 }
 
+// The rows of one form type and the file they go to.
+struct FormFiles {
+  IrisForm form = IrisForm::kNec;
+  std::string header;
+  std::vector<std::size_t> slots;  // each column's value
+  std::size_t forms = 0;
+  std::string file_name;           // of the file begun, empty when none is
+  files::ByteSink* sink = nullptr;
+};
+
+class IrisWriter::Rows {
+ public:
+  Rows(const data::EmployerRecord& employer, const filing::Profile& profile, IrisSources sources,
+       IrisFileSinks& files, WriterReport& report)
+      : sources_(std::move(sources)),
+        files_(files),
+        report_(report),
+        tables_{IrisColumnsFor(IrisForm::kNec, profile.taxYear), IrisColumnsFor(IrisForm::kMisc, profile.taxYear)},
+        row_(tables_),
+        payer_source_{sources_.employer_file_name, 1, nullptr, counting_},
+        payer_state_(payer_source_),
+        nec_(FormOf(IrisForm::kNec, tables_[0])),
+        misc_(FormOf(IrisForm::kMisc, tables_[1])) {
+    // The payer is the same on every form: its texts are noted once, as
+    // the employer record's.
+    row_["tax_year"] = std::to_string(profile.taxYear);
+    PutPayer(row_, employer, profile, payer_source_);
+    payer_mark_ = row_.Mark();
+  }
+
+  // Puts the rows only when no error was reported before nor for them.
+  bool Add(const filing::Contractor1099s& forms, int record) {
+    std::size_t errors = errors_;
+    bool sound = errors_ == 0;
+    RowSource source{sources_.contractor_file_name, record, &forms.recipient.name, counting_};
+    PutRecipient(row_, forms.recipient, source);
+    std::size_t parties = row_.Mark();
+    if (forms.nec) {
+      PutNec(row_, *forms.nec, payer_state_);
+      if (sound && errors_ == errors) PutRow(nec_);
+      row_.ResetTo(parties);
+    }
+    if (forms.misc) {
+      PutMisc(row_, *forms.misc, payer_state_);
+      if (sound && errors_ == errors) PutRow(misc_);
+    }
+    row_.ResetTo(payer_mark_);
+    return errors_ == errors;
+  }
+
+  bool Sound() const { return errors_ == 0; }
+
+  void Finish() {
+    EndFile(nec_);
+    EndFile(misc_);
+  }
+
+  std::size_t Forms(IrisForm form) const { return form == IrisForm::kNec ? nec_.forms : misc_.forms; }
+
+ private:
+  // Passes the report on, counting its errors.
+  class Counting : public WriterReport {
+   public:
+    Counting(WriterReport& report, std::size_t& errors) : report_(report), errors_(errors) {}
+    void Note(const TextNote& note) override { report_.Note(note); }
+    void Error(const RecordError& error) override {
+      ++errors_;
+      report_.Error(error);
+    }
+
+   private:
+    WriterReport& report_;
+    std::size_t& errors_;
+  };
+
+  FormFiles FormOf(IrisForm form, std::span<const IrisColumn> columns) const {
+    FormFiles files;
+    files.form = form;
+    files.slots = row_.SlotsOf(columns);
+    std::vector<std::string> titles;
+    for (const IrisColumn& column : columns) titles.emplace_back(column.title);
+    files.header = CsvRow(titles);
+    return files;
+  }
+
+  void PutRow(FormFiles& files) {
+    if (files.forms % kIrisFormsPerFile == 0) {
+      EndFile(files);
+      files.file_name = IrisFileName(files.form, files.forms / kIrisFormsPerFile + 1);
+      files.sink = &files_.Begin(files.file_name, files.form);
+      files.sink->Put(files.header);
+    }
+    line_.clear();
+    for (std::size_t index = 0; index < files.slots.size(); ++index) {
+      if (index > 0) line_ += ',';
+      AppendField(line_, row_.At(files.slots[index]));
+    }
+    line_ += "\r\n";
+    files.sink->Put(line_);
+    ++files.forms;
+  }
+
+  void EndFile(FormFiles& files) {
+    if (files.sink == nullptr) return;
+    std::size_t held = files.forms % kIrisFormsPerFile == 0 ? kIrisFormsPerFile : files.forms % kIrisFormsPerFile;
+    files_.End(files.file_name, files.form, held);
+    files.sink = nullptr;
+  }
+
+  IrisSources sources_;
+  IrisFileSinks& files_;
+  WriterReport& report_;
+  std::size_t errors_ = 0;
+  Counting counting_{report_, errors_};
+  std::span<const IrisColumn> tables_[2];
+  RowValues row_;
+  RowSource payer_source_;
+  PayerState payer_state_;
+  std::size_t payer_mark_ = 0;
+  FormFiles nec_, misc_;
+  std::string line_;
+};
+
+IrisWriter::IrisWriter(const data::EmployerRecord& employer, const filing::Profile& profile, IrisSources sources,
+                       IrisFileSinks& files, WriterReport& report)
+    : rows_(std::make_unique<Rows>(employer, profile, std::move(sources), files, report)) {
+  sound_ = rows_->Sound();
+}
+
+IrisWriter::~IrisWriter() = default;
+
+bool IrisWriter::AddContractor(const filing::Contractor1099s& forms, int record) {
+  bool added = rows_->Add(forms, record);
+  sound_ = rows_->Sound();
+  return added;
+}
+
+void IrisWriter::Finish() {
+  if (sound_) rows_->Finish();
+}
+
+std::size_t IrisWriter::Forms(IrisForm form) const { return rows_->Forms(form); }
+
+namespace {
+
+// The files in memory, in the order they end.
+class KeptFiles : public IrisFileSinks {
+ public:
+  explicit KeptFiles(std::vector<IrisFile>& files) : files_(files) {}
+  files::ByteSink& Begin(const std::string& name, IrisForm form) override {
+    IrisFile& file = form == IrisForm::kNec ? nec_ : misc_;
+    file = {name, form, 0, {}};
+    sink_[form == IrisForm::kNec ? 0 : 1].emplace(file.bytes);
+    return *sink_[form == IrisForm::kNec ? 0 : 1];
+  }
+  void End(const std::string&, IrisForm form, std::size_t forms) override {
+    IrisFile& file = form == IrisForm::kNec ? nec_ : misc_;
+    file.forms = forms;
+    (form == IrisForm::kNec ? nec_files_ : misc_files_).push_back(std::move(file));
+  }
+  // NEC files first, as the command lists them.
+  void Gather() {
+    for (IrisFile& file : nec_files_) files_.push_back(std::move(file));
+    for (IrisFile& file : misc_files_) files_.push_back(std::move(file));
+  }
+
+ private:
+  std::vector<IrisFile>& files_;
+  IrisFile nec_, misc_;
+  std::optional<files::StringSink> sink_[2];
+  std::vector<IrisFile> nec_files_, misc_files_;
+};
+
+}  // namespace
+
 IrisOutput WriteIris(const filing::FileSet& set, const filing::Profile& profile) {
   IrisOutput output;
   if (!set.employer) return output;
-  std::span<const IrisColumn> nec_columns = IrisColumnsFor(IrisForm::kNec, profile.taxYear);
-  std::span<const IrisColumn> misc_columns = IrisColumnsFor(IrisForm::kMisc, profile.taxYear);
-  // The payer is the same on every form: its texts are noted once, as the
-  // employer record's.
-  RowSource payer{set.employerFileName, 1, set.employerFileName + ": ", output};
-  RowValues payer_values{{"tax_year", std::to_string(profile.taxYear)}};
-  PutPayer(payer_values, *set.employer, profile, payer);
-  PayerState payer_state(payer);
-  std::vector<std::string> nec_rows, misc_rows;
-  for (std::size_t index = 0; index < set.contractors.size(); ++index) {
-    const data::ContractorRecord& contractor = set.contractors[index];
-    filing::Contractor1099s forms = filing::MapContractor(contractor, *set.employer);
-    int record = static_cast<int>(index + 1);
-    RowSource source{set.contractorFileName, record,
-                     set.contractorFileName + " record " + std::to_string(record) + " (" +
-                         forms.recipient.name + "): ",
-                     output};
-    RowValues parties = payer_values;
-    PutRecipient(parties, forms.recipient, source);
-    if (forms.nec) {
-      RowValues row = parties;
-      PutNec(row, *forms.nec, payer_state);
-      nec_rows.push_back(RowOf(nec_columns, row));
-    }
-    if (forms.misc) {
-      RowValues row = parties;
-      PutMisc(row, *forms.misc, payer_state);
-      misc_rows.push_back(RowOf(misc_columns, row));
-    }
+  KeptReport report;
+  KeptFiles files(output.files);
+  IrisWriter writer(*set.employer, profile, {set.employerFileName, set.contractorFileName}, files, report);
+  int record = 0;
+  for (const data::ContractorRecord& contractor : set.contractors) {
+    writer.AddContractor(filing::MapContractor(contractor, *set.employer), ++record);
   }
-  if (!output.errors.empty()) return output;
-  AddFiles(output, IrisForm::kNec, nec_columns, nec_rows);
-  AddFiles(output, IrisForm::kMisc, misc_columns, misc_rows);
+  writer.Finish();
+  output.notes = std::move(report.notes);
+  output.errors = std::move(report.errors);
+  if (writer.Sound()) files.Gather();
   return output;
 }
 
