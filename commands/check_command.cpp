@@ -1,15 +1,16 @@
 // yearend check NAME [--year YYYY]: checks the file set against its tax
-// year's rules. Findings on standard error, one a line; the count and the
-// W-3 and 1099 totals on standard output. Nothing is written.
+// year's rules in one pass. Findings on standard error, one a line, as
+// they are made; the count and the W-3 and 1099 totals on standard
+// output. Nothing is written.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
 
+#include "commands/check_first.h"
 #include "commands/command_inputs.h"
 #include "commands/command_list.h"
-#include "filing/checks.h"
-#include "filing/file_set.h"
+#include "commands/message_stream.h"
 #include "filing/profile.h"
 #include "filing/totals.h"
 
@@ -40,21 +41,21 @@ std::string CountText(int count, const char* one) {
 
 int RunCheck(const std::string& fileSetName, int yearOption) {
   const filing::TaxYear& taxYear = ChosenTaxYear(fileSetName, yearOption);
-  filing::FileSet set = filing::ReadFileSet(fileSetName);
-  RequireReadable(set);
   filing::Profile profile;
   profile.taxYear = taxYear.year;
-  std::vector<filing::Finding> findings = filing::CheckFileSet(set, taxYear, profile);
-  int errors = 0;
-  for (const filing::Finding& finding : findings) {
-    if (finding.severity == filing::Severity::Error) ++errors;
-    std::cerr << filing::FindingText(finding) << '\n';
+  MessageStream messages;
+  CheckPass pass(fileSetName, taxYear, profile, FiledRecords::kBoth, Unreadable::kEndsRun, messages);
+  pass.Begin();
+  while (pass.NextEmployee() != nullptr) {
   }
-  int warnings = static_cast<int>(findings.size()) - errors;
-  std::cout << fileSetName << ", tax year " << taxYear.year << ": " << CountText(errors, "error") << ", "
-            << CountText(warnings, "warning") << '\n'
-            << filing::TotalsText(filing::TotalsOf(set));
-  return errors > 0 ? kExitDataErrors : kExitDone;
+  while (pass.NextContractor() != nullptr) {
+  }
+  pass.Finish();
+  messages.flush();
+  std::cout << fileSetName << ", tax year " << taxYear.year << ": " << CountText(pass.Errors(), "error") << ", "
+            << CountText(pass.Warnings(), "warning") << '\n'
+            << filing::TotalsText(pass.Totals());
+  return pass.Errors() > 0 ? kExitDataErrors : kExitDone;
 }
 
 }  // namespace

@@ -5,38 +5,121 @@
 #include "commands/command_inputs.h"
 #include "commands/command_line.h"
 #include "files/file_replace.h"
-#include "filing/checks.h"
 
 namespace commands {
 
-CheckedFileSet CheckFirst(const std::string& name, std::span<const std::string_view> keys,
-                          FiledRecords filed, std::ostream& messages) {
-  CheckedFileSet checked;
+CheckPass::CheckPass(const std::string& name, const filing::TaxYear& tax_year, const filing::Profile& profile,
+                     FiledRecords filed, Unreadable unreadable, std::ostream& messages)
+    : set_(name),
+      tax_year_(tax_year),
+      profile_(profile),
+      filed_(filed),
+      unreadable_(unreadable),
+      messages_(messages),
+      open_damage_(set_.Damage()),
+      employee_damage_at_open_(set_.Employees().Damage().size()),
+      contractor_damage_at_open_(set_.Contractors().Damage().size()),
+      check_(set_.Names(), tax_year, profile, printer_) {}
+
+bool CheckPass::Concerns(const std::string& file_name) const {
+  if (file_name == Names().employeeFileName) return filed_ != FiledRecords::kContractors;
+  if (file_name == Names().contractorFileName) return filed_ != FiledRecords::kEmployees;
+  return true;
+}
+
+void CheckPass::Begin() {
+  if (unreadable_ == Unreadable::kEndsRun) RequireReadable(Names(), open_damage_);
+  for (const filing::FileDamage& damage : open_damage_) {
+    if (Concerns(damage.fileName)) check_.Damage(damage);
+  }
+  step_findings_.clear();
+  if (Employer()) check_.Employer(*Employer());
+  check_.Expect(filed_ != FiledRecords::kContractors ? set_.Employees().RecordsAtOpen() : 0,
+                filed_ != FiledRecords::kEmployees ? set_.Contractors().RecordsAtOpen() : 0);
+}
+
+template <typename Stream>
+void CheckPass::SayReadDamage(Stream& records, std::size_t known) {
+  for (std::size_t index = known; index < records.Damage().size(); ++index) {
+    const filing::FileDamage& damage = records.Damage()[index];
+    if (unreadable_ == Unreadable::kEndsRun && damage.kind == filing::FileDamage::Kind::Unreadable) {
+      messages_.flush();
+      throw CommandFailure(filing::DamageText(damage));
+    }
+    check_.Damage(damage);
+  }
+}
+
+const data::EmployeeRecord* CheckPass::NextEmployee() {
+  step_findings_.clear();
+  const data::EmployeeRecord* employee = set_.Employees().Next();
+  if (employee == nullptr) {
+    SayReadDamage(set_.Employees(), employee_damage_at_open_);
+    employee_damage_at_open_ = set_.Employees().Damage().size();
+    return nullptr;
+  }
+  record_ = set_.Employees().Number();
+  boxes_ = &check_.Employee(*employee, record_);
+  return employee;
+}
+
+const data::ContractorRecord* CheckPass::NextContractor() {
+  step_findings_.clear();
+  const data::ContractorRecord* contractor = set_.Contractors().Next();
+  if (contractor == nullptr) {
+    SayReadDamage(set_.Contractors(), contractor_damage_at_open_);
+    contractor_damage_at_open_ = set_.Contractors().Damage().size();
+    return nullptr;
+  }
+  record_ = set_.Contractors().Number();
+  forms_ = &check_.Contractor(*contractor, record_);
+  return contractor;
+}
+
+void CheckPass::Finish() {
+  step_findings_.clear();
+  filing::FilesAgain again(Names());
+  check_.Finish(again);
+}
+
+void CheckPass::Error(const std::string& message, const ErrorPlace& place) {
+  messages_ << message << '\n';
+  places_.Add(place);
+}
+
+void CheckPass::Printer::Take(filing::Finding finding) {
+  pass_.messages_ << filing::FindingText(finding) << '\n';
+  if (finding.severity == filing::Severity::Error) pass_.places_.Add({finding.fileName, finding.record});
+  // Only the findings of the record under way are kept, for its notes.
+  std::vector<filing::Finding>& kept = pass_.step_findings_;
+  if (!kept.empty() && (kept.back().record != finding.record || kept.back().fileName != finding.fileName)) {
+    kept.clear();
+  }
+  kept.push_back(std::move(finding));
+}
+
+void CheckPass::Notes::Note(const efile::TextNote& note) {
+  if (!CheckSaid(pass_.step_findings_, note.file_name, note.record, note.full)) pass_.messages_ << note.message << '\n';
+}
+
+void CheckPass::Notes::Error(const efile::RecordError& error) { pass_.Error(error.message, {error.file_name, error.record}); }
+
+ProfileAndYear ReadProfileAndYear(const std::string& name, std::span<const std::string_view> keys) {
+  ProfileAndYear read;
   try {
-    checked.profile = filing::ReadProfile(filing::ProfileFileName(name), keys);
+    read.profile = filing::ReadProfile(filing::ProfileFileName(name), keys);
   } catch (const filing::ProfileError& error) {
     throw CommandFailure(ProfileErrorText(error));
   }
-  checked.tax_year = filing::FindTaxYear(checked.profile.taxYear);
-  if (checked.tax_year == nullptr) {
-    throw CommandFailure(filing::ProfileFileName(name) + ": " + UnsupportedTaxYearText(checked.profile.taxYear));
+  read.tax_year = filing::FindTaxYear(read.profile.taxYear);
+  if (read.tax_year == nullptr) {
+    throw CommandFailure(filing::ProfileFileName(name) + ": " + UnsupportedTaxYearText(read.profile.taxYear));
   }
-  checked.set = filing::ReadFileSet(name);
-  const std::string& filed_file = filed == FiledRecords::kEmployees
-                                      ? checked.set.employeeFileName
-                                      : checked.set.contractorFileName;
-  for (filing::Finding& finding :
-       filing::CheckFileSet(checked.set, *checked.tax_year, checked.profile)) {
-    if (finding.fileName != checked.set.employerFileName && finding.fileName != filed_file) continue;
-    messages << filing::FindingText(finding) << '\n';
-    if (finding.severity == filing::Severity::Error) checked.errors.push_back({finding.fileName, finding.record});
-    checked.findings.push_back(std::move(finding));
-  }
-  return checked;
+  return read;
 }
 
-bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& file_name,
-               int record, const std::string& full) {
+bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& file_name, int record,
+               const std::string& full) {
   std::string quoted = "\"" + full + "\"";
   for (const filing::Finding& finding : findings) {
     if (finding.severity == filing::Severity::Warning && finding.fileName == file_name &&
@@ -47,28 +130,9 @@ bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& 
   return false;
 }
 
-void PrintUnsaidNotes(const CheckedFileSet& checked, const std::vector<efile::TextNote>& notes,
-                      std::ostream& messages) {
-  for (const efile::TextNote& note : notes) {
-    if (!CheckSaid(checked.findings, note.file_name, note.record, note.full)) messages << note.message << '\n';
-  }
-}
-
-int RefuseForWriterErrors(const std::vector<efile::RecordError>& errors, std::string_view what,
-                          std::ostream& messages) {
-  std::vector<ErrorPlace> places;
-  for (const efile::RecordError& error : errors) {
-    messages << error.message << '\n';
-    places.push_back({error.file_name, error.record});
-  }
-  messages << RefusalLine(places, what) << '\n';
-  return kExitDataErrors;
-}
-
 void ReplaceWholeFile(const std::string& name, std::string_view bytes) {
   files::FileSteps steps;
-  files::ReplaceFile(name, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                     steps);
+  files::ReplaceFile(name, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, steps);
 }
 
 }  // namespace commands

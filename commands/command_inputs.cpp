@@ -20,15 +20,17 @@ const filing::TaxYear& SupportedTaxYear(int year) {
   return *taxYear;
 }
 
-void RequireReadable(const filing::FileSet& set) {
+void RequireReadable(const filing::FileSet& set) { RequireReadable(set.Names(), set.damage); }
+
+void RequireReadable(const filing::FileSetNames& names, const std::vector<filing::FileDamage>& damage) {
   int missing = 0;
-  for (const filing::FileDamage& damage : set.damage) {
-    if (damage.kind == filing::FileDamage::Kind::Unreadable) throw CommandFailure(filing::DamageText(damage));
-    if (damage.kind == filing::FileDamage::Kind::Missing) ++missing;
+  for (const filing::FileDamage& each : damage) {
+    if (each.kind == filing::FileDamage::Kind::Unreadable) throw CommandFailure(filing::DamageText(each));
+    if (each.kind == filing::FileDamage::Kind::Missing) ++missing;
   }
   if (missing == 3) {
-    throw CommandFailure("no file set " + set.name + ": none of " + set.employerFileName + ", " +
-                         set.employeeFileName + ", " + set.contractorFileName + " exists");
+    throw CommandFailure("no file set " + names.name + ": none of " + names.employerFileName + ", " +
+                         names.employeeFileName + ", " + names.contractorFileName + " exists");
   }
 }
 

@@ -1,11 +1,16 @@
 // yearend iris NAME [-o PREFIX]: the CSV files of the 1099-NEC and
-// 1099-MISC for the IRS's IRIS portal, after the check.
+// 1099-MISC for the IRS's IRIS portal, written in one pass as each
+// contractor is checked, and kept only when the check and the writer
+// found no error.
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 
 #include "commands/check_first.h"
 #include "commands/command_list.h"
+#include "commands/iris_output_files.h"
+#include "commands/message_stream.h"
 #include "efile/iris_writer.h"
 #include "filing/totals.h"
 
@@ -13,28 +18,46 @@ namespace commands {
 
 namespace {
 
+// "wrote ACME-NEC-1.csv: 100 Forms 1099-NEC", a line a file.
+std::string WrittenText(const IrisOutputFiles& files, efile::IrisForm form, std::size_t forms) {
+  std::string text;
+  const char* kind = form == efile::IrisForm::kNec ? " Forms 1099-NEC\n" : " Forms 1099-MISC\n";
+  for (std::size_t first = 0; first < forms; first += efile::kIrisFormsPerFile) {
+    std::size_t held = std::min(efile::kIrisFormsPerFile, forms - first);
+    text += "wrote " + files.FileName(form, first / efile::kIrisFormsPerFile + 1) + ": " + std::to_string(held) + kind;
+  }
+  return text;
+}
+
 int WriteIrisFiles(const std::string& name, const std::string& prefix_option) {
-  CheckedFileSet checked =
-      CheckFirst(name, filing::kIrisProfileKeys, FiledRecords::kContractors, std::cerr);
-  constexpr std::string_view kIrisFiles = "the IRIS files";
-  if (!checked.errors.empty()) {
-    std::cerr << RefusalLine(checked.errors, kIrisFiles) << '\n';
+  ProfileAndYear read = ReadProfileAndYear(name, filing::kIrisProfileKeys);
+  MessageStream messages;
+  CheckPass pass(name, *read.tax_year, read.profile, FiledRecords::kContractors, Unreadable::kError, messages);
+  pass.Begin();
+  files::FileSteps steps;
+  IrisOutputFiles files(prefix_option.empty() ? name : prefix_option, steps);
+  std::optional<efile::IrisWriter> writer;
+  if (pass.Employer() && pass.CheckPassed()) {
+    writer.emplace(*pass.Employer(), read.profile,
+                   efile::IrisSources{pass.Names().employerFileName, pass.Names().contractorFileName}, files,
+                   pass.Report());
+  }
+  while (pass.NextContractor() != nullptr) {
+    // After the check's first error only the check goes on, to say every one.
+    if (writer && pass.CheckPassed()) writer->AddContractor(pass.Forms(), pass.Record());
+  }
+  pass.Finish();
+  if (!pass.Sound() || !writer) {
+    messages << pass.RefusalLine("the IRIS files") << '\n';
     return kExitDataErrors;
   }
-  efile::IrisOutput output = efile::WriteIris(checked.set, checked.profile);
-  PrintUnsaidNotes(checked, output.notes, std::cerr);
-  if (!output.errors.empty()) return RefuseForWriterErrors(output.errors, kIrisFiles, std::cerr);
-  std::string prefix = prefix_option.empty() ? name : prefix_option;
-  for (const efile::IrisFile& file : output.files) {
-    std::string file_name = prefix + "-" + file.name + ".csv";
-    ReplaceWholeFile(file_name, file.bytes);
-    std::cout << "wrote " << file_name << ": " << file.forms
-              << (file.form == efile::IrisForm::kNec ? " Forms 1099-NEC" : " Forms 1099-MISC")
-              << '\n';
-  }
-  if (output.files.empty()) std::cout << "no 1099 to file; nothing written\n";
-  filing::FilingTotals totals = filing::TotalsOf(checked.set);
-  std::cout << filing::NecTotalsText(totals.nec) << filing::MiscTotalsText(totals.misc);
+  writer->Finish();
+  files.Commit();
+  messages.flush();
+  std::size_t nec = writer->Forms(efile::IrisForm::kNec), misc = writer->Forms(efile::IrisForm::kMisc);
+  std::cout << WrittenText(files, efile::IrisForm::kNec, nec) << WrittenText(files, efile::IrisForm::kMisc, misc);
+  if (nec + misc == 0) std::cout << "no 1099 to file; nothing written\n";
+  std::cout << filing::NecTotalsText(pass.Totals().nec) << filing::MiscTotalsText(pass.Totals().misc);
   return kExitDone;
 }
 

@@ -14,30 +14,37 @@ std::string PlaceText(const ErrorPlace& place) {
   return place.file_name + " record " + std::to_string(place.record);
 }
 
-std::vector<std::string> DistinctPlaces(const std::vector<ErrorPlace>& errors) {
-  std::vector<std::string> places;
-  for (const ErrorPlace& error : errors) {
-    std::string text = PlaceText(error);
-    if (text.empty()) continue;
-    if (std::find(places.begin(), places.end(), text) == places.end()) places.push_back(std::move(text));
-  }
-  return places;
-}
-
 }  // namespace
 
-std::string RefusalLine(const std::vector<ErrorPlace>& errors, std::string_view what) {
-  std::vector<std::string> places = DistinctPlaces(errors);
-  std::string line = "yearend: " + std::to_string(errors.size()) + (errors.size() == 1 ? " error" : " errors");
-  if (!places.empty()) {
+void ErrorPlaces::Add(const ErrorPlace& place) {
+  ++errors_;
+  std::string text = PlaceText(place);
+  if (text.empty() || text == last_) return;
+  last_ = text;
+  if (std::find(named_.begin(), named_.end(), text) != named_.end()) return;
+  if (named_.size() < kPlacesNamed) {
+    named_.push_back(std::move(text));
+  } else {
+    ++others_;
+  }
+}
+
+std::string ErrorPlaces::RefusalLine(std::string_view what) const {
+  std::string line = "yearend: " + std::to_string(errors_) + (errors_ == 1 ? " error" : " errors");
+  if (!named_.empty()) {
     line += " (";
-    std::size_t named = std::min(places.size(), kPlacesNamed);
-    for (std::size_t index = 0; index < named; ++index) line += (index > 0 ? ", " : "") + places[index];
-    if (places.size() > named) line += " and " + std::to_string(places.size() - named) + " more";
+    for (std::size_t index = 0; index < named_.size(); ++index) line += (index > 0 ? ", " : "") + named_[index];
+    if (others_ > 0) line += " and " + std::to_string(others_) + " more";
     line += ")";
   }
-  line += errors.size() == 1 ? " stops " : " stop ";
+  line += errors_ == 1 ? " stops " : " stop ";
   return line + std::string(what) + "; nothing written";
+}
+
+std::string RefusalLine(const std::vector<ErrorPlace>& errors, std::string_view what) {
+  ErrorPlaces places;
+  for (const ErrorPlace& error : errors) places.Add(error);
+  return places.RefusalLine(what);
 }
 
 }  // namespace commands
