@@ -17,7 +17,9 @@ Recipient1099 MapRecipient(const data::ContractorRecord& c) {
     if (lastBlank == std::string::npos) {
       recipient.lastName = recipient.name;
     } else {
-      recipient.firstName = TextFromBytes(std::string_view(recipient.name).substr(0, lastBlank));
+      // The name is UTF-8 already: only the blanks before the last name go.
+      std::string_view first = std::string_view(recipient.name).substr(0, lastBlank);
+      recipient.firstName = std::string(first.substr(0, first.find_last_not_of(' ') + 1));
       recipient.lastName = recipient.name.substr(lastBlank + 1);
     }
   }

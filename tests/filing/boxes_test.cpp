@@ -127,6 +127,8 @@ TEST(Forms1099, RecipientNameAndType) {
   } kCases[] = {
       {"234-56-7890", "MARY ANN  JONES ", true, "MARY ANN", "JONES"},
       {"234-56-7890", "CHER", true, "", "CHER"},
+      // CP437 E-acute and i-acute, as UTF-8 in both names.
+      {"234-56-7890", "JOS\x90 GARC\xA1" "A", true, "JOS\xC3\x89", "GARC\xC3\xAD" "A"},
       {"12-3456789", "JONES PLUMBING LLC", false, "", ""},
       {"123456789", "JONES PLUMBING LLC", false, "", ""},
   };
