@@ -32,10 +32,11 @@ std::vector<Finding> CheckEmployee(const data::EmployeeRecord& employee, int rec
 std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, int record,
                                      const std::string& fileName, const TaxYear& taxYear);
 
-// The same rules for a record already read as its forms (`w2` from
-// MapEmployee, `forms` from MapContractor, with any employer record), into
-// `findings`: for a pass that maps each record once for its check, its
-// totals and its filing.
+// The same rules for a record already read as its forms (`forms` from
+// MapContractor with any employer record; of `w2` only the amounts and
+// marks, from MapEmployeeAmounts, as the texts are read in the record),
+// into `findings`: for a pass that maps each record once for its check,
+// its totals and its filing.
 void CheckEmployeeBoxes(RecordFindings& findings, const data::EmployeeRecord& employee, const W2Boxes& w2,
                         const TaxYear& taxYear);
 void CheckContractorForms(RecordFindings& findings, const data::ContractorRecord& contractor,

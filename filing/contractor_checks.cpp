@@ -1,12 +1,28 @@
 #include "filing/address_rules.h"
 #include "filing/checks.h"
 #include "filing/forms_1099.h"
+#include "filing/plain_letters.h"
 #include "filing/record_text.h"
 #include "filing/tin.h"
 
 namespace filing {
 
 namespace {
+
+// The nine digits of an SSN or EIN of the right shape, without its hyphens.
+class Digits {
+ public:
+  explicit Digits(std::string_view tin) {
+    for (char c : tin) {
+      if (c >= '0' && c <= '9' && length_ < sizeof digits_) digits_[length_++] = c;
+    }
+  }
+  operator std::string_view() const { return {digits_, length_}; }
+
+ private:
+  char digits_[9];
+  std::size_t length_ = 0;
+};
 
 void CheckTin(RecordFindings& findings, const Recipient1099& recipient) {
   auto shown = [&recipient] { return "recipient's TIN \"" + recipient.tin + "\""; };
@@ -18,12 +34,12 @@ void CheckTin(RecordFindings& findings, const Recipient1099& recipient) {
       findings.Warning("", shown() + " has no hyphens: SSN or EIN undetermined", "NNN-NN-NNNN or NN-NNNNNNN");
       break;
     case TinKind::Ssn:
-      if (std::string problem = SsnProblem(TinDigits(recipient.tin)); !problem.empty()) {
+      if (std::string problem = SsnProblem(Digits(recipient.tin)); !problem.empty()) {
         findings.Error("", shown() + " " + problem);
       }
       break;
     case TinKind::Ein:
-      if (std::string problem = EinProblem(TinDigits(recipient.tin)); !problem.empty()) {
+      if (std::string problem = EinProblem(Digits(recipient.tin)); !problem.empty()) {
         findings.Error("", shown() + " " + problem);
       }
       break;
@@ -43,10 +59,12 @@ void CheckRecipientName(RecordFindings& findings, const Recipient1099& recipient
     findings.Warning("", "individual's name \"" + recipient.name + "\" has no blank: filed as a last name alone",
                      "first and last name");
   }
-  std::string first = CheckPlainLetters(findings, "", "first name", recipient.firstName, "IRIS");
-  std::string last = CheckPlainLetters(findings, "", "last name", recipient.lastName, "IRIS");
-  CheckFieldLength(findings, "", "first name", first, kIrisPersonalNameLength, "IRIS");
-  CheckFieldLength(findings, "", "last name", last, kIrisPersonalNameLength, "IRIS");
+  // The names as filed are copied only when their letters are folded.
+  bool plainFirst = IsPlainAscii(recipient.firstName), plainLast = IsPlainAscii(recipient.lastName);
+  std::string first = plainFirst ? std::string() : CheckPlainLetters(findings, "", "first name", recipient.firstName, "IRIS");
+  std::string last = plainLast ? std::string() : CheckPlainLetters(findings, "", "last name", recipient.lastName, "IRIS");
+  CheckFieldLength(findings, "", "first name", plainFirst ? recipient.firstName : first, kIrisPersonalNameLength, "IRIS");
+  CheckFieldLength(findings, "", "last name", plainLast ? recipient.lastName : last, kIrisPersonalNameLength, "IRIS");
 }
 
 void CheckAmounts(RecordFindings& findings, const data::ContractorRecord& c, bool hasNec) {
@@ -70,7 +88,7 @@ void CheckAmounts(RecordFindings& findings, const data::ContractorRecord& c, boo
   for (const auto& a : kAmounts) {
     Cents cents = ToCents(a.amount);
     allZero = allZero && cents == 0;
-    CheckAmountRange(findings, a.box, a.what, cents);
+    if (cents < 0 || cents > kLargestAmount) CheckAmountRange(findings, a.box, a.what, cents);
   }
   if (allZero) findings.Warning("", "every amount is zero");
 }

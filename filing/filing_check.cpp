@@ -32,12 +32,25 @@ Finding DamageFinding(const FileDamage& damage) {
 }
 
 // The SSN of box a as one number, when its three parts are whole.
-std::optional<std::uint32_t> SsnNumber(const W2Boxes& w2) {
-  if (w2.ssnArea.size() != 3 || w2.ssnGroup.size() != 2 || w2.ssnSerial.size() != 4) return std::nullopt;
+std::optional<std::uint32_t> SsnNumber(const data::EmployeeRecord& employee) {
+  // As typed, the three parts fill their fields.
+  if (employee.SsnArea.length == 3 && employee.SsnGroup.length == 2 && employee.SsnSerial.length == 4) {
+    std::uint32_t number = 0;
+    for (std::string_view part : {employee.SsnArea.View(), employee.SsnGroup.View(), employee.SsnSerial.View()}) {
+      for (char c : part) {
+        auto digit = static_cast<std::uint32_t>(static_cast<unsigned char>(c) - '0');
+        if (digit > 9) return std::nullopt;
+        number = number * 10 + digit;
+      }
+    }
+    return number;
+  }
+  StoredText area(employee.SsnArea), group(employee.SsnGroup), serial(employee.SsnSerial);
+  if (area.View().size() != 3 || group.View().size() != 2 || serial.View().size() != 4) return std::nullopt;
   char digits[9];
-  w2.ssnArea.copy(digits, 3);
-  w2.ssnGroup.copy(digits + 3, 2);
-  w2.ssnSerial.copy(digits + 5, 4);
+  area.View().copy(digits, 3);
+  group.View().copy(digits + 3, 2);
+  serial.View().copy(digits + 5, 4);
   return NineDigitNumber(std::string_view(digits, sizeof digits));
 }
 
@@ -85,8 +98,10 @@ void FilingCheck::Expect(std::size_t employees, std::size_t contractors) {
   tins_.Reserve(contractors);
 }
 
-const W2Boxes& FilingCheck::Employee(const data::EmployeeRecord& employee, int record) {
-  w2_ = MapEmployee(employee, employer_ ? *employer_ : noEmployer_);
+void FilingCheck::Employee(const data::EmployeeRecord& employee, int record) {
+  employee_ = &employee;
+  w2Texts_ = false;
+  MapEmployeeAmounts(w2_, employee);
   {
     RecordFindings findings(findings_, names_.employeeFileName, record,
                             [&employee] { return EmployeeDisplayName(employee); });
@@ -94,12 +109,17 @@ const W2Boxes& FilingCheck::Employee(const data::EmployeeRecord& employee, int r
   }
   Pass(findings_);
   AddToTotals(totals_, w2_);
-  if (std::optional<std::uint32_t> ssn = SsnNumber(w2_)) ssns_.Add(*ssn);
+  if (std::optional<std::uint32_t> ssn = SsnNumber(employee)) ssns_.Add(*ssn);
+}
+
+const W2Boxes& FilingCheck::EmployeeBoxes() {
+  if (!w2Texts_ && employee_ != nullptr) MapEmployeeTexts(w2_, *employee_, employer_ ? *employer_ : noEmployer_);
+  w2Texts_ = true;
   return w2_;
 }
 
 const Contractor1099s& FilingCheck::Contractor(const data::ContractorRecord& contractor, int record) {
-  forms_ = MapContractor(contractor, employer_ ? *employer_ : noEmployer_);
+  MapContractorInto(forms_, contractor, employer_ ? *employer_ : noEmployer_);
   {
     RecordFindings findings(findings_, names_.contractorFileName, record,
                             [this] { return forms_.recipient.name; });
@@ -138,7 +158,7 @@ void FilingCheck::Finish(SecondLook& again) {
 void FilingCheck::WarnRepeatedSsns(SecondLook& again) {
   again.Employees([this](const data::EmployeeRecord& employee, int record) {
     W2Boxes w2 = MapEmployee(employee, noEmployer_);
-    std::optional<std::uint32_t> ssn = SsnNumber(w2);
+    std::optional<std::uint32_t> ssn = SsnNumber(employee);
     RepeatedNumbers::FirstHolder* first = ssn ? ssns_.Holder(*ssn) : nullptr;
     if (first == nullptr) return;
     if (first->record == 0) {

@@ -52,9 +52,11 @@ class FilingCheck {
   void Expect(std::size_t employees, std::size_t contractors);
 
   // Employee record `record` (from 1): its rules, and its W-2 added to
-  // the totals. Its boxes, mapped with the employer record, stay valid
-  // until the next step.
-  const W2Boxes& Employee(const data::EmployeeRecord& employee, int record);
+  // the totals. The record must stay in place until the next step.
+  void Employee(const data::EmployeeRecord& employee, int record);
+  // The boxes of the employee of the last step, mapped with the employer
+  // record (its texts made only when asked for); valid until the next step.
+  const W2Boxes& EmployeeBoxes();
   // Contractor record `record` (from 1), the same for its 1099s.
   const Contractor1099s& Contractor(const data::ContractorRecord& contractor, int record);
 
@@ -82,6 +84,8 @@ class FilingCheck {
   bool payerStateNumberChecked_ = false;
   std::vector<Finding> findings_;
   W2Boxes w2_;
+  const data::EmployeeRecord* employee_ = nullptr;
+  bool w2Texts_ = false;
   Contractor1099s forms_;
   RepeatedNumbers ssns_, tins_;
   FilingTotals totals_;

@@ -4,6 +4,38 @@
 
 namespace filing {
 
+namespace {
+
+// Sorts nine-digit numbers (below 2^30) in place: one pass puts each in
+// its bucket by its top twelve bits, then each bucket, a few hundred
+// numbers at most for a million, is sorted on its own.
+void SortNineDigitNumbers(std::vector<std::uint32_t>& numbers) {
+  constexpr int kShift = 18;
+  constexpr std::size_t kBuckets = std::size_t{1} << 12;
+  std::vector<std::size_t> next(kBuckets + 1, 0);
+  for (std::uint32_t number : numbers) ++next[(number >> kShift) + 1];
+  for (std::size_t bucket = 1; bucket <= kBuckets; ++bucket) next[bucket] += next[bucket - 1];
+  std::vector<std::size_t> end(next.begin() + 1, next.end());
+  for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
+    while (next[bucket] < end[bucket]) {
+      std::uint32_t number = numbers[next[bucket]];
+      std::size_t home = number >> kShift;
+      if (home == bucket) {
+        ++next[bucket];
+      } else {
+        std::swap(numbers[next[bucket]], numbers[next[home]++]);
+      }
+    }
+  }
+  std::size_t begin = 0;
+  for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
+    std::sort(numbers.begin() + static_cast<std::ptrdiff_t>(begin), numbers.begin() + static_cast<std::ptrdiff_t>(end[bucket]));
+    begin = end[bucket];
+  }
+}
+
+}  // namespace
+
 std::optional<std::uint32_t> NineDigitNumber(std::string_view text) {
   std::uint32_t number = 0;
   int digits = 0;
@@ -21,7 +53,7 @@ void RepeatedNumbers::Reserve(std::size_t records) { numbers_.reserve(records); 
 void RepeatedNumbers::Add(std::uint32_t number) { numbers_.push_back(number); }
 
 void RepeatedNumbers::Settle() {
-  std::sort(numbers_.begin(), numbers_.end());
+  SortNineDigitNumbers(numbers_);
   for (std::size_t at = 1; at < numbers_.size(); ++at) {
     if (numbers_[at] == numbers_[at - 1] && (repeated_.empty() || repeated_.back() != numbers_[at])) {
       repeated_.push_back(numbers_[at]);
