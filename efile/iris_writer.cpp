@@ -1,6 +1,7 @@
 #include "efile/iris_writer.h"
 
-#include <unordered_map>
+#include <stdexcept>
+
 
 #include "filing/money.h"
 #include "filing/plain_letters.h"
@@ -18,6 +19,49 @@ constexpr std::size_t kBusinessNameLength = 40;
 constexpr std::size_t kPersonalNameLength = 20;
 constexpr std::size_t kAddressLength = 35;
 
+// The slot of each key of the templates' columns, found by a hash of the
+// key's length and three of its letters: a few instructions for each of
+// the thirty-odd values a row is given.
+class KeySlots {
+ public:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  void Add(std::string_view key) {
+    if (Find(key) != kNone) return;
+    keys_.push_back(key);
+    if (keys_.size() * 4 > table_.size()) Rehash(table_.empty() ? 256 : table_.size() * 2);
+    Place(keys_.size() - 1);
+  }
+  std::size_t Find(std::string_view key) const {
+    if (table_.empty()) return kNone;
+    for (std::size_t at = Hash(key);; ++at) {
+      std::size_t slot = table_[at & (table_.size() - 1)];
+      if (slot == kNone) return kNone;
+      if (keys_[slot] == key) return slot;
+    }
+  }
+  std::size_t Size() const { return keys_.size(); }
+
+ private:
+  static std::size_t Hash(std::string_view key) {
+    if (key.empty()) return 0;
+    auto byte = [&](std::size_t at) { return static_cast<std::size_t>(static_cast<unsigned char>(key[at])); };
+    return key.size() * 31 + byte(0) * 7 + byte(key.size() / 2) * 131 + byte(key.size() - 1) * 1031;
+  }
+  void Rehash(std::size_t size) {
+    table_.assign(size, kNone);
+    for (std::size_t slot = 0; slot + 1 < keys_.size(); ++slot) Place(slot);
+  }
+  void Place(std::size_t slot) {
+    std::size_t at = Hash(keys_[slot]);
+    while (table_[at & (table_.size() - 1)] != kNone) ++at;
+    table_[at & (table_.size() - 1)] = slot;
+  }
+
+  std::vector<std::string_view> keys_;
+  std::vector<std::size_t> table_;
+};
+
 // The values of one row by the keys of the templates' columns: a slot a
 // key, found once per writer. A key no column has is taken and dropped.
 // The payer's values stay from row to row; the rest are cleared back to
@@ -26,25 +70,35 @@ class RowValues {
  public:
   explicit RowValues(std::span<const std::span<const IrisColumn>> tables) {
     for (std::span<const IrisColumn> columns : tables) {
-      for (const IrisColumn& column : columns) slots_.emplace(column.key, slots_.size());
+      for (const IrisColumn& column : columns) slots_.Add(column.key);
     }
-    values_.resize(slots_.size());
+    values_.resize(slots_.Size());
+    fixed_.resize(slots_.Size());
   }
 
   std::string& operator[](std::string_view key) {
-    auto slot = slots_.find(key);
-    if (slot == slots_.end()) {
+    std::size_t slot = slots_.Find(key);
+    if (slot == KeySlots::kNone) {
       dropped_.clear();
       return dropped_;
     }
-    touched_.push_back(slot->second);
-    return values_[slot->second];
+    if (fixed_[slot]) throw std::logic_error("IRIS column " + std::string(key) + " is the same on every row");
+    touched_.push_back(slot);
+    return values_[slot];
   }
+
+  // The values given so far are the same on every row (the payer's): they
+  // are never cleared, and a row is not to give them again.
+  void Fix() {
+    for (std::size_t slot : touched_) fixed_[slot] = true;
+    touched_.clear();
+  }
+  bool Fixed(std::size_t slot) const { return fixed_[slot]; }
 
   // The slot of each of `columns`, in order.
   std::vector<std::size_t> SlotsOf(std::span<const IrisColumn> columns) const {
     std::vector<std::size_t> slots;
-    for (const IrisColumn& column : columns) slots.push_back(slots_.at(column.key));
+    for (const IrisColumn& column : columns) slots.push_back(slots_.Find(column.key));
     return slots;
   }
   const std::string& At(std::size_t slot) const { return values_[slot]; }
@@ -57,14 +111,21 @@ class RowValues {
   }
 
  private:
-  std::unordered_map<std::string_view, std::size_t> slots_;
+  KeySlots slots_;
   std::vector<std::string> values_;
+  std::vector<bool> fixed_;
   std::vector<std::size_t> touched_;
   std::string dropped_;
 };
 
 // Periods and commas left out, doubled blanks made single, as the IRS asks.
 std::string Cleaned(std::string_view text) {
+  bool clean = text.empty() || text.back() != ' ';
+  for (std::size_t at = 0; clean && at < text.size(); ++at) {
+    char c = text[at];
+    clean = c != '.' && c != ',' && (c != ' ' || (at > 0 && text[at - 1] != ' '));
+  }
+  if (clean) return std::string(text);
   std::string cleaned;
   for (char c : text) {
     if (c == '.' || c == ',') continue;
@@ -112,13 +173,16 @@ std::string Plain(const RowSource& source, std::string_view column, std::string_
 // noted.
 std::string Fitted(const RowSource& source, std::string_view column, std::string_view text,
                    std::size_t length) {
-  std::string plain = Plain(source, column, text);
+  std::string folded;
+  std::string_view plain = text;
+  if (!filing::IsPlainAscii(text)) plain = folded = Plain(source, column, text);
   std::string cleaned = Cleaned(plain);
   if (cleaned.size() <= length) return cleaned;
-  source.report.Note({source.file_name, source.record, plain,
-                      source.Prefix() + "warning: IRIS " + std::string(column) + ": \"" + plain + "\" is cut to its " +
-                          std::to_string(length) + " characters"});
-  return cleaned.substr(0, length);
+  source.report.Note({source.file_name, source.record, std::string(plain),
+                      source.Prefix() + "warning: IRIS " + std::string(column) + ": \"" + std::string(plain) +
+                          "\" is cut to its " + std::to_string(length) + " characters"});
+  cleaned.resize(length);
+  return cleaned;
 }
 
 std::string Amount(filing::Cents cents) { return cents == 0 ? "" : filing::CentsText(cents); }
@@ -233,8 +297,10 @@ void PutMisc(RowValues& row, const filing::Form1099Misc& misc, PayerState& payer
 // Appends one CSV field: quoted when it holds a comma, a quote or a line
 // break.
 void AppendField(std::string& row, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-    row += field;
+  bool quoted = false;
+  for (char c : field) quoted |= c == ',' || c == '"' || c == '\r' || c == '\n';
+  if (!quoted) {
+    row.append(field);
     return;
   }
   row += '"';
@@ -243,6 +309,21 @@ void AppendField(std::string& row, std::string_view field) {
     row += c;
   }
   row += '"';
+}
+
+// The same into room for twice the field and its quotes at `out`; the
+// end of what was written.
+char* PutField(char* out, std::string_view field) {
+  bool quoted = false;
+  for (char c : field) quoted |= c == ',' || c == '"' || c == '\r' || c == '\n';
+  if (!quoted) return std::copy(field.begin(), field.end(), out);
+  *out++ = '"';
+  for (char c : field) {
+    if (c == '"') *out++ = '"';
+    *out++ = c;
+  }
+  *out++ = '"';
+  return out;
 }
 
 }  // namespace
@@ -261,10 +342,18 @@ std::string CsvRow(const std::vector<std::string>& fields) {
 }
 
 // The rows of one form type and the file they go to.
+// A run of a row's columns: one whose value changes from row to row, or
+// columns whose values are fixed, written once with their commas.
+struct RowPart {
+  std::size_t slot = KeySlots::kNone;  // kNone for the fixed text
+  std::string fixed;
+  bool last = false;                   // no comma after it
+};
+
 struct FormFiles {
   IrisForm form = IrisForm::kNec;
   std::string header;
-  std::vector<std::size_t> slots;  // each column's value
+  std::vector<RowPart> parts;
   std::size_t forms = 0;
   std::string file_name;           // of the file begun, empty when none is
   files::ByteSink* sink = nullptr;
@@ -287,7 +376,9 @@ class IrisWriter::Rows {
     // the employer record's.
     row_["tax_year"] = std::to_string(profile.taxYear);
     PutPayer(row_, employer, profile, payer_source_);
-    payer_mark_ = row_.Mark();
+    row_.Fix();
+    nec_.parts = PartsOf(tables_[0]);
+    misc_.parts = PartsOf(tables_[1]);
   }
 
   // Puts the rows only when no error was reported before nor for them.
@@ -306,7 +397,7 @@ class IrisWriter::Rows {
       PutMisc(row_, *forms.misc, payer_state_);
       if (sound && errors_ == errors) PutRow(misc_);
     }
-    row_.ResetTo(payer_mark_);
+    row_.ResetTo(0);
     return errors_ == errors;
   }
 
@@ -338,11 +429,28 @@ class IrisWriter::Rows {
   FormFiles FormOf(IrisForm form, std::span<const IrisColumn> columns) const {
     FormFiles files;
     files.form = form;
-    files.slots = row_.SlotsOf(columns);
     std::vector<std::string> titles;
     for (const IrisColumn& column : columns) titles.emplace_back(column.title);
     files.header = CsvRow(titles);
     return files;
+  }
+
+  // The columns in parts, the fixed ones written once.
+  std::vector<RowPart> PartsOf(std::span<const IrisColumn> columns) const {
+    std::vector<RowPart> parts;
+    std::vector<std::size_t> slots = row_.SlotsOf(columns);
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+      bool last = index + 1 == slots.size();
+      if (!row_.Fixed(slots[index])) {
+        parts.push_back({slots[index], {}, last});
+        continue;
+      }
+      if (parts.empty() || parts.back().slot != KeySlots::kNone) parts.push_back({});
+      AppendField(parts.back().fixed, row_.At(slots[index]));
+      if (!last) parts.back().fixed += ',';
+      parts.back().last = last;
+    }
+    return parts;
   }
 
   void PutRow(FormFiles& files) {
@@ -352,13 +460,26 @@ class IrisWriter::Rows {
       files.sink = &files_.Begin(files.file_name, files.form);
       files.sink->Put(files.header);
     }
-    line_.clear();
-    for (std::size_t index = 0; index < files.slots.size(); ++index) {
-      if (index > 0) line_ += ',';
-      AppendField(line_, row_.At(files.slots[index]));
+    // Written in place into room enough for every field quoted.
+    std::size_t room = 2;
+    for (const RowPart& part : files.parts) {
+      room += part.slot == KeySlots::kNone ? part.fixed.size() : 2 * row_.At(part.slot).size() + 3;
     }
-    line_ += "\r\n";
-    files.sink->Put(line_);
+    if (line_.size() < room) line_.resize(room);
+    char* begin = line_.data();
+    char* out = begin;
+    for (const RowPart& part : files.parts) {
+      if (part.slot == KeySlots::kNone) {
+        out = std::copy(part.fixed.begin(), part.fixed.end(), out);
+        continue;
+      }
+      const std::string& field = row_.At(part.slot);
+      if (!field.empty()) out = PutField(out, field);
+      if (!part.last) *out++ = ',';
+    }
+    *out++ = '\r';
+    *out++ = '\n';
+    files.sink->Put(std::string_view(begin, static_cast<std::size_t>(out - begin)));
     ++files.forms;
   }
 
@@ -378,7 +499,6 @@ class IrisWriter::Rows {
   RowValues row_;
   RowSource payer_source_;
   PayerState payer_state_;
-  std::size_t payer_mark_ = 0;
   FormFiles nec_, misc_;
   std::string line_;
 };
