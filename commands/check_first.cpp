@@ -59,7 +59,7 @@ const data::EmployeeRecord* CheckPass::NextEmployee() {
     return nullptr;
   }
   record_ = set_.Employees().Number();
-  boxes_ = &check_.Employee(*employee, record_);
+  check_.Employee(*employee, record_);
   return employee;
 }
 

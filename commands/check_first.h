@@ -58,7 +58,7 @@ class CheckPass {
   const data::ContractorRecord* NextContractor();
   // The number (from 1) of the record given last, and its forms.
   int Record() const { return record_; }
-  const filing::W2Boxes& Boxes() const { return *boxes_; }
+  const filing::W2Boxes& Boxes() { return check_.EmployeeBoxes(); }
   const filing::Contractor1099s& Forms() const { return *forms_; }
   // The check found no error in the record given last.
   bool RecordPassed() const { return check_.StepErrors() == 0; }
@@ -121,7 +121,6 @@ class CheckPass {
   std::vector<filing::Finding> step_findings_;
   ErrorPlaces places_;
   int record_ = 0;
-  const filing::W2Boxes* boxes_ = nullptr;
   const filing::Contractor1099s* forms_ = nullptr;
 };
 
