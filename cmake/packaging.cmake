@@ -1,7 +1,9 @@
 # `cpack -G DEB` in the build folder: a Debian package of what
 # `cmake --install` puts in place (the program in /usr/bin, its menu,
-# screen and template files in /usr/share/yearend), its shared library
-# dependencies worked out by dpkg-shlibdeps from the executable.
+# screen and template files in /usr/share/yearend, its manual page in
+# /usr/share/man/man1, the README and copyright in /usr/share/doc/yearend),
+# its shared library dependencies worked out by dpkg-shlibdeps from the
+# executable.
 
 set(CPACK_PACKAGE_NAME yearend)
 set(CPACK_PACKAGE_VENDOR "Year-end returns")

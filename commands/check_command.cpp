@@ -40,12 +40,14 @@ std::string CountText(int count, const char* one) {
 }
 
 int RunCheck(const std::string& fileSetName, int yearOption) {
+  RequireFileSetHere(fileSetName);
   const filing::TaxYear& taxYear = ChosenTaxYear(fileSetName, yearOption);
   filing::Profile profile;
   profile.taxYear = taxYear.year;
   MessageStream messages;
   CheckPass pass(fileSetName, taxYear, profile, FiledRecords::kBoth, Unreadable::kEndsRun, messages);
-  pass.Begin();
+  // What the filing commands will lack in the profile comes first.
+  pass.Begin(filing::CheckProfile(fileSetName, filing::FilingUses(pass.HasEmployees(), pass.HasContractors())));
   while (pass.NextEmployee() != nullptr) {
   }
   while (pass.NextContractor() != nullptr) {

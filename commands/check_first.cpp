@@ -4,7 +4,8 @@
 
 #include "commands/command_inputs.h"
 #include "commands/command_line.h"
-#include "files/file_replace.h"
+#include "commands/command_output.h"
+#include "files/output_file.h"
 
 namespace commands {
 
@@ -27,8 +28,9 @@ bool CheckPass::Concerns(const std::string& file_name) const {
   return true;
 }
 
-void CheckPass::Begin() {
+void CheckPass::Begin(std::vector<filing::Finding> first) {
   if (unreadable_ == Unreadable::kEndsRun) RequireReadable(Names(), open_damage_);
+  check_.Include(std::move(first));
   for (const filing::FileDamage& damage : open_damage_) {
     if (Concerns(damage.fileName)) check_.Damage(damage);
   }
@@ -105,6 +107,7 @@ void CheckPass::Notes::Note(const efile::TextNote& note) {
 void CheckPass::Notes::Error(const efile::RecordError& error) { pass_.Error(error.message, {error.file_name, error.record}); }
 
 ProfileAndYear ReadProfileAndYear(const std::string& name, std::span<const std::string_view> keys) {
+  RequireFileSetHere(name);
   ProfileAndYear read;
   try {
     read.profile = filing::ReadProfile(filing::ProfileFileName(name), keys);
@@ -131,8 +134,9 @@ bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& 
 }
 
 void ReplaceWholeFile(const std::string& name, std::string_view bytes) {
-  files::FileSteps steps;
-  files::ReplaceFile(name, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, steps);
+  files::OutputFile file(name, CommandFileSteps());
+  file.Put(bytes);
+  file.Commit();
 }
 
 }  // namespace commands

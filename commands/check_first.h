@@ -46,10 +46,14 @@ class CheckPass {
   // What the open found wrong with the files.
   const std::vector<filing::FileDamage>& OpenDamage() const { return open_damage_; }
 
-  // Says the damage found at the open and checks the employer record.
-  // With Unreadable::kEndsRun, an unreadable file or a set without any of
-  // its files ends the command first.
-  void Begin();
+  // Says `first` (findings made elsewhere, the profile's), the damage
+  // found at the open and checks the employer record. With
+  // Unreadable::kEndsRun, an unreadable file or a set without any of its
+  // files ends the command first.
+  void Begin(std::vector<filing::Finding> first = {});
+  // The files held records at the open.
+  bool HasEmployees() const { return set_.Employees().RecordsAtOpen() > 0; }
+  bool HasContractors() const { return set_.Contractors().RecordsAtOpen() > 0; }
 
   // The next employee (contractor) record, checked and added to the
   // totals, or nullptr after the last; valid until the next call. An
@@ -125,7 +129,8 @@ class CheckPass {
 };
 
 // The profile NAME.toml with `keys` and its tax year's rules, for the
-// writing commands; either missing ends the command (exit 2).
+// writing commands; no file of the set here, or either missing, ends the
+// command (exit 2).
 struct ProfileAndYear {
   filing::Profile profile;
   const filing::TaxYear* tax_year = nullptr;
@@ -137,7 +142,9 @@ bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& 
                const std::string& full);
 
 // Writes `bytes` as the whole file `name`, owner-only, through a temporary
-// file and a rename.
+// file of the run and a rename; a link is written through, and what is not
+// a regular file is refused. The rules that know the file set are
+// command_output.h's WriteOutput.
 void ReplaceWholeFile(const std::string& name, std::string_view bytes);
 
 }  // namespace commands

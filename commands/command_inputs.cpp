@@ -1,8 +1,20 @@
 #include "commands/command_inputs.h"
 
+#include <filesystem>
+
 #include "commands/command_line.h"
 
 namespace commands {
+
+namespace {
+
+std::string NoFileSetText(const std::string& name, const std::string& employer, const std::string& employees,
+                          const std::string& contractors) {
+  return "no file set " + name + " here: none of " + employer + ", " + employees + ", " + contractors +
+         " is in this folder";
+}
+
+}  // namespace
 
 std::string ProfileErrorText(const filing::ProfileError& error) {
   std::string text;
@@ -20,6 +32,15 @@ const filing::TaxYear& SupportedTaxYear(int year) {
   return *taxYear;
 }
 
+void RequireFileSetHere(const std::string& name) {
+  const std::string files[] = {name + ".MPR", name + ".MPE", name + ".CTR"};
+  for (const std::string& file : files) {
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) return;
+  }
+  throw CommandFailure(NoFileSetText(name, files[0], files[1], files[2]));
+}
+
 void RequireReadable(const filing::FileSet& set) { RequireReadable(set.Names(), set.damage); }
 
 void RequireReadable(const filing::FileSetNames& names, const std::vector<filing::FileDamage>& damage) {
@@ -29,8 +50,8 @@ void RequireReadable(const filing::FileSetNames& names, const std::vector<filing
     if (each.kind == filing::FileDamage::Kind::Missing) ++missing;
   }
   if (missing == 3) {
-    throw CommandFailure("no file set " + names.name + ": none of " + names.employerFileName + ", " +
-                         names.employeeFileName + ", " + names.contractorFileName + " exists");
+    throw CommandFailure(NoFileSetText(names.name, names.employerFileName, names.employeeFileName,
+                                       names.contractorFileName));
   }
 }
 

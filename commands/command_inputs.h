@@ -20,6 +20,11 @@ std::string UnsupportedTaxYearText(int year);
 // The rules of tax year `year`; a year without them ends the command.
 const filing::TaxYear& SupportedTaxYear(int year);
 
+// Ends the command when none of the data files of set `name` is in the
+// current folder, so that a mistyped NAME is said to be one before
+// anything else (its profile) is looked for.
+void RequireFileSetHere(const std::string& name);
+
 // Ends the command for a file that exists but cannot be read, or for a
 // set with no file at all; any other damage is the check's to report.
 void RequireReadable(const filing::FileSet& set);

@@ -10,8 +10,8 @@
 
 #include "commands/check_first.h"
 #include "commands/command_list.h"
+#include "commands/command_output.h"
 #include "commands/message_stream.h"
-#include "commands/output_file.h"
 #include "efile/efw2_explain.h"
 #include "efile/efw2_reader.h"
 #include "efile/efw2_writer.h"
@@ -38,17 +38,18 @@ std::string WrittenText(const std::string& file_name, const efile::Efw2Summary& 
 constexpr std::string_view kEfw2File = "the EFW2 file";
 
 int WriteEfw2File(const Efw2Options& options) {
+  std::string file_name = options.output.empty() ? options.name + ".efw2" : options.output;
+  RefuseFileSetFile(options.name, file_name);
   ProfileAndYear read = ReadProfileAndYear(options.name, filing::kEfw2ProfileKeys);
   const efile::Efw2Layout& layout = *efile::Efw2LayoutFor(read.profile.taxYear);
   MessageStream messages;
   CheckPass pass(options.name, *read.tax_year, read.profile, FiledRecords::kEmployees, Unreadable::kError, messages);
   pass.Begin();
-  files::FileSteps steps;
-  OutputFile output(options.output.empty() ? options.name + ".efw2" : options.output, steps);
+  std::unique_ptr<files::OutputFile> output = OpenOutput(options.name, file_name);
   std::optional<efile::Efw2Writer> writer;
   if (pass.Employer() && pass.CheckPassed()) {
     writer.emplace(layout, *pass.Employer(), read.profile,
-                   efile::Efw2Sources{pass.Names().employerFileName, pass.Names().employeeFileName}, output,
+                   efile::Efw2Sources{pass.Names().employerFileName, pass.Names().employeeFileName}, *output,
                    pass.Report());
   }
   int employees = 0;
@@ -62,14 +63,14 @@ int WriteEfw2File(const Efw2Options& options) {
     pass.Error(pass.Names().employeeFileName + ": error: no employee records, no W-2 to file",
                {pass.Names().employeeFileName, 0});
   }
-  if (!pass.Sound()) {
+  if (!pass.Sound() || !writer) {
     messages << pass.RefusalLine(kEfw2File) << '\n';
     return kExitDataErrors;
   }
   const efile::Efw2Summary& summary = writer->Finish();
-  output.Commit();
+  output->Commit();
   messages.flush();
-  std::cout << WrittenText(output.Name(), summary);
+  std::cout << WrittenText(file_name, summary);
   return kExitDone;
 }
 

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "commands/command_list.h"
+#include "commands/command_output.h"
 #include "data/program.h"
-#include "files/file_replace.h"
 #include "transfer/csv_export.h"
 #include "transfer/whole_file.h"
 
@@ -33,6 +33,8 @@ ExportSource SourceOf(const std::string& which) {
 
 int RunExport(const ExportOptions& options) {
   ExportSource source = SourceOf(options.which);
+  bool toStandardOutput = options.output.empty() || options.output == "-";
+  if (!toStandardOutput) RefuseFileSetFile(options.fileSetName, options.output);
   std::string dataFile = options.fileSetName + source.suffix;
   transfer::FileBytes file = transfer::ReadWholeFile(dataFile);
   if (!file.bytes) throw CommandFailure(transfer::ReadFailure(dataFile, file.errnoValue));
@@ -43,13 +45,12 @@ int RunExport(const ExportOptions& options) {
   }
   std::string csv = transfer::ExportRecords(source.layout, *file.bytes);
   std::size_t count = file.bytes->size() / source.layout.recordSize;
-  if (options.output.empty() || options.output == "-") {
+  if (toStandardOutput) {
     std::cout << csv << std::flush;
     if (!std::cout) throw CommandFailure("standard output: cannot be written");
     return kExitDone;
   }
-  files::FileSteps steps;
-  files::ReplaceFile(options.output, {reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()}, steps);
+  WriteOutput(options.fileSetName, options.output, csv);
   std::cout << "wrote " << count << (count == 1 ? " record" : " records") << " of " << dataFile << " to "
             << options.output << '\n';
   return kExitDone;

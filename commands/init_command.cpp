@@ -46,14 +46,33 @@ std::string OutcomeText(const shell::FileCopy& file) {
   return {};
 }
 
-int ReportRefusal(const shell::InitReport& report, const fs::path& folder) {
+// `text` as one word of a shell command: quoted when it holds anything
+// but letters, digits and / . _ - + , : @ =.
+std::string ShellWord(const std::string& text) {
+  bool plain = !text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                       "0123456789/._-+,:@=") == std::string::npos;
+  if (plain) return text;
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The command that replaces the differing files of the folder as it was
+// given, so that it works as typed.
+std::string ForceCommand(const std::string& folderOption) {
+  std::string command = "yearend init --force";
+  if (folderOption != ".") command += " " + ShellWord(folderOption);
+  return command;
+}
+
+int ReportRefusal(const shell::InitReport& report, const fs::path& folder, const std::string& folderOption) {
   for (const shell::FileCopy& file : report.files) {
     if (file.outcome == shell::CopyOutcome::Refused) {
       std::cerr << "yearend: " << (folder / file.name).string() << ": " << OutcomeText(file) << '\n';
     }
   }
-  std::cerr << "yearend: nothing was written; `yearend init --force` replaces the differing files "
-               "and keeps each old one as NAME.bak\n";
+  std::cerr << "yearend: nothing was written; `" << ForceCommand(folderOption)
+            << "` replaces the differing files and keeps each old one as NAME.bak\n";
   return kExitUsage;
 }
 
@@ -65,10 +84,10 @@ int RunInit(const InitOptions& options) {
   } catch (const shell::InitFailure& failure) {
     throw CommandFailure(failure.what());
   }
-  if (!report.written) return ReportRefusal(report, folder);
+  if (!report.written) return ReportRefusal(report, folder, options.folder);
   std::cout << "Menu, screen and template files in " << folder.string() << ":\n";
   for (const shell::FileCopy& file : report.files) std::cout << "  " << file.name << ": " << OutcomeText(file) << '\n';
-  std::cout << "Start the program there: cd " << folder.string() << " && yearend\n";
+  std::cout << "Start the program there: cd " << ShellWord(folder.string()) << " && yearend\n";
   return kExitDone;
 }
 

@@ -34,8 +34,7 @@ int WriteIrisFiles(const std::string& name, const std::string& prefix_option) {
   MessageStream messages;
   CheckPass pass(name, *read.tax_year, read.profile, FiledRecords::kContractors, Unreadable::kError, messages);
   pass.Begin();
-  files::FileSteps steps;
-  IrisOutputFiles files(prefix_option.empty() ? name : prefix_option, steps);
+  IrisOutputFiles files(name, prefix_option.empty() ? name : prefix_option);
   std::optional<efile::IrisWriter> writer;
   if (pass.Employer() && pass.CheckPassed()) {
     writer.emplace(*pass.Employer(), read.profile,

@@ -1,52 +1,39 @@
 #include "commands/iris_output_files.h"
 
+#include <map>
+
+#include "commands/command_output.h"
+#include "files/record_file.h"
+
 namespace commands {
 
-namespace {
-
-constexpr efile::IrisForm kForms[] = {efile::IrisForm::kNec, efile::IrisForm::kMisc};
-
-}  // namespace
-
-IrisOutputFiles::IrisOutputFiles(std::string prefix, files::FileSteps& steps)
-    : prefix_(std::move(prefix)), steps_(steps) {}
-
-IrisOutputFiles::~IrisOutputFiles() {
-  if (committed_) return;
-  for (efile::IrisForm form : kForms) {
-    for (std::size_t number = 1; number <= ended_[IndexOf(form)]; ++number) {
-      RemoveTemporary(FileName(form, number), steps_);
-    }
-  }
-}
+IrisOutputFiles::IrisOutputFiles(std::string fileSetName, std::string prefix)
+    : fileSetName_(std::move(fileSetName)), prefix_(std::move(prefix)) {}
 
 std::string IrisOutputFiles::FileName(efile::IrisForm form, std::size_t number) const {
   return prefix_ + "-" + efile::IrisFileName(form, number) + ".csv";
 }
 
 files::ByteSink& IrisOutputFiles::Begin(const std::string& name, efile::IrisForm form) {
-  std::unique_ptr<OutputFile>& file = open_[IndexOf(form)];
-  file = std::make_unique<OutputFile>(prefix_ + "-" + name + ".csv", steps_);
+  std::unique_ptr<files::OutputFile>& file = open_[IndexOf(form)];
+  file = OpenOutput(fileSetName_, prefix_ + "-" + name + ".csv");
   return *file;
 }
 
 void IrisOutputFiles::End(const std::string&, efile::IrisForm form, std::size_t) {
-  std::unique_ptr<OutputFile>& file = open_[IndexOf(form)];
-  file->CloseAndLeave();
-  file.reset();
-  ++ended_[IndexOf(form)];
+  std::unique_ptr<files::OutputFile>& file = open_[IndexOf(form)];
+  file->Finish();
+  whole_.push_back(std::move(file));
 }
 
 void IrisOutputFiles::Commit() {
-  std::string any;
-  for (efile::IrisForm form : kForms) {
-    for (std::size_t number = 1; number <= ended_[IndexOf(form)]; ++number) {
-      any = FileName(form, number);
-      RenameTemporary(any, steps_);
-    }
+  // A file of each folder the files went to (one, unless links lead away).
+  std::map<std::string, std::string> folders;
+  for (const std::unique_ptr<files::OutputFile>& file : whole_) {
+    file->PutInPlace();
+    folders.emplace(files::DirectoryPart(file->Target()), file->Target());
   }
-  committed_ = true;
-  if (!any.empty()) files::SyncFolderOf(any, steps_);
+  for (const auto& [folder, file] : folders) files::SyncFolderOf(file, CommandFileSteps());
 }
 
 }  // namespace commands

@@ -10,8 +10,8 @@
 
 #include "commands/command_inputs.h"
 #include "commands/command_list.h"
+#include "commands/command_output.h"
 #include "commands/refusal_line.h"
-#include "files/file_replace.h"
 #include "filing/checks.h"
 #include "filing/file_set.h"
 #include "filing/forms_1099.h"
@@ -74,7 +74,8 @@ bool ReportFindings(const filing::FileSet& set, const filing::TaxYear& taxYear, 
                     const pdf::CopySelection& selection) {
   std::vector<ErrorPlace> errors;
   for (const filing::Finding& finding : filing::CheckFileSet(set, taxYear, profile)) {
-    if (!ConcernsDrawnRecord(finding, set, selection)) continue;
+    // How an e-file cuts or folds a text says nothing of the copies.
+    if (finding.eFileOnly || !ConcernsDrawnRecord(finding, set, selection)) continue;
     if (finding.severity == filing::Severity::Error) errors.push_back({finding.fileName, finding.record});
     std::cerr << filing::FindingText(finding) << '\n';
   }
@@ -86,6 +87,8 @@ int RunPdf(const PdfRequest& request) {
   // Neither option: both kinds of copies.
   bool both = request.employees == request.contractors;
   pdf::CopySelection selection{both || request.employees, both || request.contractors};
+  RequireFileSetHere(request.fileSetName);
+  RefuseFileSetFile(request.fileSetName, request.output);
   filing::Profile profile = ProfileFor(request.fileSetName, filing::kPdfProfileKeys);
   const filing::TaxYear& taxYear = SupportedTaxYear(profile.taxYear);
   filing::FileSet set = filing::ReadFileSet(request.fileSetName);
@@ -103,8 +106,8 @@ int RunPdf(const PdfRequest& request) {
     std::cerr << request.fileSetName << ": no copies to draw, " << request.output << " not written\n";
     return kExitDone;
   }
-  files::FileSteps steps;
-  files::ReplaceFile(request.output, copies.bytes, steps);
+  WriteOutput(request.fileSetName, request.output,
+              {reinterpret_cast<const char*>(copies.bytes.data()), copies.bytes.size()});
   std::cout << "wrote " << request.output << ": " << pages << (pages == 1 ? " page" : " pages") << " ("
             << copies.w2_pages << " W-2, " << copies.nec_pages << " 1099-NEC, " << copies.misc_pages
             << " 1099-MISC)\n";

@@ -8,7 +8,7 @@
 
 #include "commands/command_inputs.h"
 #include "commands/command_list.h"
-#include "files/file_replace.h"
+#include "commands/check_first.h"
 #include "filing/profile.h"
 #include "filing/tax_year.h"
 
@@ -22,8 +22,7 @@ int WriteProfile(const std::string& fileSetName, int taxYear) {
   std::error_code ignored;
   if (std::filesystem::exists(std::filesystem::symlink_status(fileName, ignored))) throw CommandFailure(fileName + ": exists already, not replaced");
   std::string text = filing::ProfileTemplate(fileSetName, taxYear);
-  files::FileSteps steps;
-  files::ReplaceFile(fileName, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, steps);
+  ReplaceWholeFile(fileName, text);
   std::cout << "wrote " << fileName << '\n';
   return kExitDone;
 }

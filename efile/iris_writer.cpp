@@ -234,6 +234,7 @@ void PutRecipient(RowValues& row, const filing::Recipient1099& recipient, const 
         Fitted(source, "Recipient First Name", recipient.firstName, kPersonalNameLength);
     row["recipient_last_name"] =
         Fitted(source, "Recipient Last Name (Surname)", recipient.lastName, kPersonalNameLength);
+    row["recipient_suffix"] = recipient.suffix;
   } else {
     row["recipient_name_1"] = Fitted(source, "Recipient Business or Entity Name Line 1",
                                      recipient.name, kBusinessNameLength);

@@ -4,7 +4,7 @@
 
 namespace entry {
 
-bool AskCorrect(platform::Console& console, AfterAnswer after) {
+Answer AskCorrectOrEscape(platform::Console& console, AfterAnswer after) {
   console.GotoXY(kQuestionColumn, kQuestionRow);
   console.Write(kCorrectQuestion);
   int key = console.ReadKey();
@@ -15,8 +15,12 @@ bool AskCorrect(platform::Console& console, AfterAnswer after) {
     console.GotoXY(1, kQuestionRow + 1);
   }
   console.ClrEol();
-  if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
-  return key == 'Y';
+  if (key == platform::kKeyEscape) return Answer::Escape;
+  return key == 'Y' || key == 'y' ? Answer::Yes : Answer::No;
+}
+
+bool AskCorrect(platform::Console& console, AfterAnswer after) {
+  return AskCorrectOrEscape(console, after) == Answer::Yes;
 }
 
 }  // namespace entry

@@ -15,9 +15,14 @@ inline constexpr int kQuestionRow = 24;
 // row 24 and clear row 25 below it.
 enum class AfterAnswer { EraseQuestion, ClearRowBelow };
 
-// Asks the question and reads one key; true when it is Y or y. An
-// extended key (a 0 followed by its scan code) is read whole and counts
-// as No, so its scan code never reaches the next field.
+enum class Answer { Yes, No, Escape };
+
+// Asks the question and reads one key: Y or y is Yes, Esc is Escape, any
+// other key No. An extended key (a 0 followed by its scan code) is read
+// whole and counts as No, so its scan code never reaches the next field.
+Answer AskCorrectOrEscape(platform::Console& console, AfterAnswer after);
+
+// The same, Esc counting as No: true when the answer is Y or y.
 bool AskCorrect(platform::Console& console, AfterAnswer after);
 
 }  // namespace entry

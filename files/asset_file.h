@@ -13,9 +13,10 @@ namespace files {
 // Larger than the largest menu, screen or template file by far.
 inline constexpr std::int64_t kAssetByteLimit = 16 * 1024 * 1024;
 
-// Opens `name` for reading and writing; returns the descriptor, or -1.
-// `reason` says why a file that exists is unusable (empty for a file that
-// is missing or read-only, whose message says enough). Never blocks.
+// Opens `name` for reading and writing; returns the descriptor, or -1 and
+// `reason`, naming the file: a missing file with the command that puts it
+// there, a read-only one, the system's reason, or why a file that opens is
+// unusable. Never blocks.
 int OpenAsset(const std::string& name, std::string& reason);
 
 }  // namespace files

@@ -1,8 +1,9 @@
 #pragma once
 // Replacing a whole file so that a crash or a full disk leaves either the
 // old contents or the new ones, never an empty or half-written file: the
-// new bytes go to a temporary file beside the old one (owner-only), which
-// is synced, renamed over the old name, and the folder synced.
+// new bytes go to a temporary file of the run beside the old one
+// (owner-only), which is synced, renamed over the old name, and the folder
+// synced.
 //
 // The system calls it makes go through FileSteps, one virtual each, so a
 // test can make any one of them fail.
@@ -31,17 +32,15 @@ class FileSteps {
   virtual int OpenDirectory(const std::string& path);
 };
 
-// The name of the temporary file that ReplaceFile writes beside `name`.
-std::string ReplacementName(const std::string& name);
-
 // Makes `bytes` the whole contents of the file `name` (created owner-only
-// when absent). An existing file that its owner may not write, or a
-// directory, is refused with 5 before anything is written. A failure to
-// create the temporary file ends the run with the open error (2 to 5);
-// a failed write, sync, close or rename ends it with 101. In every
-// failure the temporary file is removed and, up to the rename, `name`
-// keeps its old contents; a failed sync of the folder after the rename
-// leaves the new contents and still ends the run with 101.
+// when absent), through an OutputFile (output_file.h): a link is written
+// through, an existing file that its owner may not write, or one that is
+// not a regular file, is refused with 5 before anything is written. A
+// failure to create the temporary file ends the run with the open error
+// (2 to 5); a failed write, sync, close or rename ends it with 101. In
+// every failure the temporary file is removed and, up to the rename,
+// `name` keeps its old contents; a failed sync of the folder after the
+// rename leaves the new contents and still ends the run with 101.
 void ReplaceFile(const std::string& name, std::span<const std::uint8_t> bytes, FileSteps& steps);
 
 // Syncs the folder that `name` lies in, so that the file's own entry in it

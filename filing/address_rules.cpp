@@ -73,7 +73,7 @@ std::string CheckPlainLetters(RecordFindings& findings, std::string_view box, st
     findings.Error(std::string(box), std::string(what) + " \"" + text + "\" holds \"" + plain.refused + "\", " + taken,
                    "letters without accents, digits and punctuation");
   } else if (plain.folded) {
-    findings.Warning(std::string(box), std::string(what) + " \"" + text + "\" has accented letters, " + taken,
+    findings.EFileWarning(std::string(box), std::string(what) + " \"" + text + "\" has accented letters, " + taken,
                      "filed as \"" + plain.text + "\"");
   }
   return plain.text;
@@ -89,7 +89,7 @@ void CheckFieldLength(RecordFindings& findings, std::string_view box, std::strin
     if (starts && characters++ == length) break;
     cut += c;
   }
-  findings.Warning(std::string(box),
+  findings.EFileWarning(std::string(box),
                    std::string(what) + " \"" + std::string(text) + "\" is longer than the " + std::to_string(length) +
                        " characters of its " + filing + " field",
                    "cut to \"" + cut + "\"");

@@ -56,7 +56,9 @@ void CheckRecipientName(RecordFindings& findings, const Recipient1099& recipient
     return;
   }
   if (recipient.firstName.empty()) {
-    findings.Warning("", "individual's name \"" + recipient.name + "\" has no blank: filed as a last name alone",
+    bool blank = recipient.name.find(' ') != std::string::npos;
+    findings.EFileWarning("", "individual's name \"" + recipient.name + "\" has " +
+                             (blank ? "no first name before its suffix" : "no blank") + ": filed as a last name alone",
                      "first and last name");
   }
   // The names as filed are copied only when their letters are folded.

@@ -25,6 +25,8 @@ class FileSetStream {
   const std::optional<data::EmployerRecord>& Employer() const { return employer_; }
   RecordStream<data::EmployeeRecord>& Employees() { return employees_; }
   RecordStream<data::ContractorRecord>& Contractors() { return contractors_; }
+  const RecordStream<data::EmployeeRecord>& Employees() const { return employees_; }
+  const RecordStream<data::ContractorRecord>& Contractors() const { return contractors_; }
 
   // The damage of the three files, in the order ReadFileSet gives it:
   // complete for the employer file at once, for the employee and the

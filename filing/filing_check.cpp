@@ -80,6 +80,8 @@ void FilingCheck::Pass(std::vector<Finding>& findings) {
   findings.clear();
 }
 
+void FilingCheck::Include(std::vector<Finding> findings) { Pass(findings); }
+
 void FilingCheck::Damage(const FileDamage& damage) {
   bool recordsOptional = damage.fileName != names_.employerFileName;
   if (damage.kind == FileDamage::Kind::Missing && recordsOptional) return;

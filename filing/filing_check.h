@@ -42,6 +42,9 @@ class FilingCheck {
  public:
   FilingCheck(FileSetNames names, const TaxYear& taxYear, const Profile& profile, FindingSink& sink);
 
+  // Findings made elsewhere (the profile's), given to the sink and
+  // counted as the check's own.
+  void Include(std::vector<Finding> findings);
   // A damaged file: an error, but for a missing employee or contractor
   // file (a file set may have no employees or no contractors).
   void Damage(const FileDamage& damage);

@@ -20,6 +20,11 @@ struct Finding {
   std::string box;       // "4", "12 C", "a"; empty when no one box is meant
   std::string problem;   // "social security tax 999.00 is not 6.2% of 1000.00"
   std::string expected;  // "62.00"; empty when there is nothing to suggest
+  int line = 0;          // the line of a text file (NAME.toml); 0: none
+  // The finding is about how an electronic filing (EFW2, IRIS) writes a
+  // text (cut to its field, accents dropped): the paper copies show the
+  // text as it is.
+  bool eFileOnly = false;
 };
 
 std::string FindingText(const Finding& finding);
@@ -39,9 +44,13 @@ class RecordFindings {
   void Warning(std::string box, std::string problem, std::string expected = {}) {
     Add(Severity::Warning, std::move(box), std::move(problem), std::move(expected));
   }
+  // A warning about how an electronic filing writes a text (eFileOnly).
+  void EFileWarning(std::string box, std::string problem, std::string expected = {}) {
+    Add(Severity::Warning, std::move(box), std::move(problem), std::move(expected), true);
+  }
 
  private:
-  void Add(Severity severity, std::string box, std::string problem, std::string expected);
+  void Add(Severity severity, std::string box, std::string problem, std::string expected, bool eFileOnly = false);
   std::vector<Finding>& out_;
   std::string fileName_;
   int record_;

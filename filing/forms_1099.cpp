@@ -1,5 +1,6 @@
 #include "filing/forms_1099.h"
 
+#include "filing/person_name.h"
 #include "filing/record_text.h"
 
 namespace filing {
@@ -13,16 +14,12 @@ void MapRecipientInto(Recipient1099& recipient, const data::ContractorRecord& c)
   AssignRecordText(recipient.name, c.ContractorName);
   recipient.firstName.clear();
   recipient.lastName.clear();
+  recipient.suffix.clear();
   if (recipient.individual) {
-    auto lastBlank = recipient.name.rfind(' ');
-    if (lastBlank == std::string::npos) {
-      recipient.lastName = recipient.name;
-    } else {
-      // The name is UTF-8 already: only the blanks before the last name go.
-      std::string_view first = std::string_view(recipient.name).substr(0, lastBlank);
-      recipient.firstName.assign(first.substr(0, first.find_last_not_of(' ') + 1));
-      recipient.lastName.assign(recipient.name, lastBlank + 1);
-    }
+    PersonName parts = SplitPersonName(recipient.name);
+    recipient.firstName = std::move(parts.first);
+    recipient.lastName = std::move(parts.last);
+    recipient.suffix = std::move(parts.suffix);
   }
   AssignRecordText(recipient.street, c.ContractorStreet);
   AssignRecordText(recipient.city, c.ContractorCity);

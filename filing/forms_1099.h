@@ -37,14 +37,14 @@ struct Form1099Misc {
 };
 
 // The recipient as the forms name it. An SSN makes an individual, whose
-// first name is all of the name before its last blank and last name the
-// rest (no blank: a last name alone); an EIN or a number of undetermined
-// type makes a business named by the whole name.
+// name is split into first name, last name and suffix (person_name.h); an
+// EIN or a number of undetermined type makes a business named by the
+// whole name.
 struct Recipient1099 {
   std::string tin;  // as stored, blanks removed
   TinKind tinKind = TinKind::Invalid;
   bool individual = false;
-  std::string name, firstName, lastName;
+  std::string name, firstName, lastName, suffix;
   std::string street, city, state, zip;
 };
 

@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <toml++/toml.h>
 
+#include "filing/profile_values.h"
 #include "filing/tax_year.h"
 
 namespace filing {
@@ -16,94 +18,84 @@ namespace {
 enum class ValueKind { Text, Flag };
 
 // One string or boolean key: where it is held and what it may hold.
-struct TextKey {
+struct ProfileKey {
   std::string_view path;
   ValueKind kind;
   std::string& (*field)(Profile&);  // a text's place (unused for a flag)
   bool& (*flag)(Profile&);          // a flag's place (unused for a text)
-  std::string_view codes;   // one of these letters, when not empty
-  std::size_t maxLength;    // 0: no limit
-  bool digitsOnly;
-  bool email;
+  std::string (*problem)(std::string_view value);  // what is wrong with a text; empty: nothing
+  bool optional;                    // may be left out or empty
 };
 
 std::string& NoField(Profile& p) { return p.employer.signaturePin; }
 bool& NoFlag(Profile& p) { return p.employer.thirdPartySickPay; }
+std::string NoProblem(std::string_view) { return {}; }
 
 #define YEAREND_TEXT(member) [](Profile& p) -> std::string& { return p.member; }
 #define YEAREND_FLAG(member) [](Profile& p) -> bool& { return p.member; }
+#define YEAREND_CODES(table) [](std::string_view value) { return CodeProblem(value, table); }
 
-const TextKey kKeys[] = {
-    {"submitter.bso_user_id", ValueKind::Text, YEAREND_TEXT(submitter.bsoUserId), NoFlag, "", 8, false, false},
-    {"submitter.contact_name", ValueKind::Text, YEAREND_TEXT(submitter.contactName), NoFlag, "", 27, false, false},
-    {"submitter.phone", ValueKind::Text, YEAREND_TEXT(submitter.phone), NoFlag, "", 15, true, false},
-    {"submitter.email", ValueKind::Text, YEAREND_TEXT(submitter.email), NoFlag, "", 40, false, true},
-    {"submitter.preparer_code", ValueKind::Text, YEAREND_TEXT(submitter.preparerCode), NoFlag, "ALSPO", 1, false, false},
-    {"employer.kind", ValueKind::Text, YEAREND_TEXT(employer.kind), NoFlag, "FSTYN", 1, false, false},
-    {"employer.employment_code", ValueKind::Text, YEAREND_TEXT(employer.employmentCode), NoFlag, "AHMQXFR", 1, false, false},
-    {"employer.contact_name", ValueKind::Text, YEAREND_TEXT(employer.contactName), NoFlag, "", 27, false, false},
-    {"employer.phone", ValueKind::Text, YEAREND_TEXT(employer.phone), NoFlag, "", 15, true, false},
-    {"employer.email", ValueKind::Text, YEAREND_TEXT(employer.email), NoFlag, "", 40, false, true},
-    {"employer.signature_pin", ValueKind::Text, YEAREND_TEXT(employer.signaturePin), NoFlag, "", 10, false, false},
-    {"employer.third_party_sick_pay", ValueKind::Flag, NoField, YEAREND_FLAG(employer.thirdPartySickPay), "", 0, false, false},
-    {"employer.terminating_business", ValueKind::Flag, NoField, YEAREND_FLAG(employer.terminatingBusiness), "", 0, false, false},
-    {"employer.nonqualified_457", ValueKind::Flag, NoField, YEAREND_FLAG(employer.nonqualified457), "", 0, false, false},
+constexpr bool kRequired = false;
+constexpr bool kOptional = true;
+
+// One key a row.
+const ProfileKey kKeys[] = {
+    {"submitter.bso_user_id", ValueKind::Text, YEAREND_TEXT(submitter.bsoUserId), NoFlag, BsoUserIdProblem, kRequired},
+    {"submitter.contact_name", ValueKind::Text, YEAREND_TEXT(submitter.contactName), NoFlag, ContactNameProblem, kRequired},
+    {"submitter.phone", ValueKind::Text, YEAREND_TEXT(submitter.phone), NoFlag, PhoneProblem, kRequired},
+    {"submitter.email", ValueKind::Text, YEAREND_TEXT(submitter.email), NoFlag, EmailProblem, kRequired},
+    {"submitter.preparer_code", ValueKind::Text, YEAREND_TEXT(submitter.preparerCode), NoFlag, YEAREND_CODES(kPreparerCodes), kRequired},
+    {"employer.kind", ValueKind::Text, YEAREND_TEXT(employer.kind), NoFlag, YEAREND_CODES(kKindOfEmployerCodes), kRequired},
+    {"employer.employment_code", ValueKind::Text, YEAREND_TEXT(employer.employmentCode), NoFlag, YEAREND_CODES(kEmploymentCodes), kRequired},
+    {"employer.contact_name", ValueKind::Text, YEAREND_TEXT(employer.contactName), NoFlag, ContactNameProblem, kOptional},
+    {"employer.phone", ValueKind::Text, YEAREND_TEXT(employer.phone), NoFlag, PhoneProblem, kRequired},
+    {"employer.email", ValueKind::Text, YEAREND_TEXT(employer.email), NoFlag, EmailProblem, kRequired},
+    {"employer.signature_pin", ValueKind::Text, YEAREND_TEXT(employer.signaturePin), NoFlag, SignaturePinProblem, kOptional},
+    {"employer.third_party_sick_pay", ValueKind::Flag, NoField, YEAREND_FLAG(employer.thirdPartySickPay), NoProblem, kOptional},
+    {"employer.terminating_business", ValueKind::Flag, NoField, YEAREND_FLAG(employer.terminatingBusiness), NoProblem, kOptional},
+    {"employer.nonqualified_457", ValueKind::Flag, NoField, YEAREND_FLAG(employer.nonqualified457), NoProblem, kOptional},
 };
 
 #undef YEAREND_TEXT
 #undef YEAREND_FLAG
+#undef YEAREND_CODES
 
-bool Needed(std::span<const std::string_view> neededKeys, std::string_view path) {
-  return std::find(neededKeys.begin(), neededKeys.end(), path) != neededKeys.end();
-}
+// What is wrong with one key of a profile; line 0 for a key left out.
+struct KeyProblem {
+  std::string_view path;
+  int line = 0;
+  std::string problem;  // "missing", or what is wrong with the value
+};
 
-std::string LinePrefix(const std::string& fileName, const toml::node& node) {
-  return fileName + " line " + std::to_string(node.source().begin.line) + ": ";
-}
+constexpr std::string_view kTaxYearKey = "tax_year";
+constexpr std::string_view kMissing = "missing";
 
-// What is wrong with a text value of `key`; empty when it is acceptable.
-std::string TextProblem(const TextKey& key, const std::string& value) {
-  if (key.maxLength != 0 && value.size() > key.maxLength) {
-    return "longer than " + std::to_string(key.maxLength) + " characters";
-  }
-  if (!key.codes.empty() && (value.size() != 1 || key.codes.find(value[0]) == std::string_view::npos)) {
-    std::string list;
-    for (char code : key.codes) list += list.empty() ? std::string(1, code) : std::string(", ") + code;
-    return "\"" + value + "\" is not one of " + list;
-  }
-  if (key.digitsOnly && !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return "\"" + value + "\" is not digits only";
-  }
-  if (key.email && value.find('@') == std::string::npos) return "\"" + value + "\" is not an e-mail address";
-  return {};
-}
+int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
 
-void ReadTaxYear(const toml::table& table, const std::string& fileName, bool needed, Profile& profile,
-                 std::vector<std::string>& messages) {
-  const toml::node* node = table.get("tax_year");
+void ReadTaxYear(const toml::table& table, Profile& profile, std::vector<KeyProblem>& problems) {
+  const toml::node* node = table.get(kTaxYearKey);
   if (node == nullptr) {
-    if (needed) messages.push_back(fileName + ": missing key tax_year (2025 or 2026)");
+    problems.push_back({kTaxYearKey, 0, std::string(kMissing)});
     return;
   }
   std::optional<std::int64_t> year = node->value_exact<std::int64_t>();
   if (!year) {
-    messages.push_back(LinePrefix(fileName, *node) + "tax_year: not a whole number");
+    problems.push_back({kTaxYearKey, LineOf(*node), "not a whole number"});
   } else if (FindTaxYear(static_cast<int>(*year)) == nullptr) {
-    messages.push_back(LinePrefix(fileName, *node) + "tax_year: tax year " + std::to_string(*year) +
-                       " is not supported (only " + SupportedTaxYearsText() + ")");
+    problems.push_back({kTaxYearKey, LineOf(*node),
+                        "tax year " + std::to_string(*year) + " is not supported (only " + SupportedTaxYearsText() + ")"});
   } else {
     profile.taxYear = static_cast<int>(*year);
   }
 }
 
-void ReadKey(const toml::table& table, const TextKey& key, const std::string& fileName, bool needed, Profile& profile,
-             std::vector<std::string>& messages) {
-  toml::node_view<const toml::node> view = table.at_path(key.path);
-  const toml::node* node = view.node();
-  std::string name(key.path);
+// Reads `key` into `profile` when its value is acceptable; otherwise the
+// problem (a missing or empty optional key has none).
+std::optional<KeyProblem> ReadKey(const toml::table& table, const ProfileKey& key, Profile& profile) {
+  const toml::node* node = table.at_path(key.path).node();
   if (node == nullptr) {
-    if (needed) messages.push_back(fileName + ": missing key " + name);
-    return;
+    if (key.optional) return std::nullopt;
+    return KeyProblem{key.path, 0, std::string(kMissing)};
   }
   std::string problem;
   if (key.kind == ValueKind::Flag) {
@@ -114,15 +106,45 @@ void ReadKey(const toml::table& table, const TextKey& key, const std::string& fi
     }
   } else if (auto text = node->value_exact<std::string>()) {
     if (text->empty()) {
-      if (needed) problem = "empty: fill it in";
+      if (!key.optional) problem = "empty: fill it in";
     } else {
-      problem = TextProblem(key, *text);
+      problem = key.problem(*text);
     }
     if (problem.empty()) key.field(profile) = *text;
   } else {
     problem = "not a quoted text";
   }
-  if (!problem.empty() && needed) messages.push_back(LinePrefix(fileName, *node) + name + ": " + problem);
+  if (problem.empty()) return std::nullopt;
+  return KeyProblem{key.path, LineOf(*node), problem};
+}
+
+// Every key read into a profile, with the problem of each key that has one.
+std::vector<KeyProblem> ReadKeys(const toml::table& table, Profile& profile) {
+  std::vector<KeyProblem> problems;
+  ReadTaxYear(table, profile, problems);
+  for (const ProfileKey& key : kKeys) {
+    if (std::optional<KeyProblem> problem = ReadKey(table, key, profile)) problems.push_back(std::move(*problem));
+  }
+  if (profile.employer.contactName.empty()) profile.employer.contactName = profile.submitter.contactName;
+  return problems;
+}
+
+// "missing key tax_year (2025 or 2026)", "submitter.phone: empty: fill it in".
+std::string ProblemText(const KeyProblem& problem) {
+  std::string name(problem.path);
+  if (problem.problem != kMissing) return name + ": " + problem.problem;
+  std::string text = "missing key " + name;
+  if (problem.path == kTaxYearKey) text += " (" + std::string(SupportedTaxYearsText()) + " are supported)";
+  return text;
+}
+
+std::string MessageOf(const std::string& fileName, const KeyProblem& problem) {
+  std::string where = problem.line > 0 ? fileName + " line " + std::to_string(problem.line) : fileName;
+  return where + ": " + ProblemText(problem);
+}
+
+bool Reads(std::span<const std::string_view> keys, std::string_view path) {
+  return std::find(keys.begin(), keys.end(), path) != keys.end();
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -131,40 +153,117 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return joined;
 }
 
+// "yearend efw2", "yearend efw2 and yearend iris", ...
+std::string CommandsText(const std::vector<std::string_view>& commands) {
+  std::string text;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    if (i > 0) text += i + 1 == commands.size() ? " and " : ", ";
+    text += "yearend " + std::string(commands[i]);
+  }
+  return text;
+}
+
+// The parsed table, or nothing and the line and description of the error
+// that stops it.
+std::optional<toml::table> ParseTable(std::string_view text, const std::string& fileName, KeyProblem& error) {
+  try {
+    return toml::parse(text, fileName);
+  } catch (const toml::parse_error& parseError) {
+    error = {{}, static_cast<int>(parseError.source().begin.line), std::string(parseError.description())};
+    return std::nullopt;
+  }
+}
+
+// The file's text, or nothing and why it cannot be read.
+std::optional<std::string> ReadText(const std::string& fileName, std::string& reason) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) {
+    int saved = errno;
+    reason = saved == ENOENT ? "no such file" : std::strerror(saved);
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string NeedText(const std::vector<std::string_view>& commands) {
+  return CommandsText(commands) + (commands.size() == 1 ? " needs it" : " need it");
+}
+
+Finding ProfileWarning(const std::string& fileName, int line, std::string problem) {
+  Finding finding;
+  finding.severity = Severity::Warning;
+  finding.fileName = fileName;
+  finding.line = line;
+  finding.problem = std::move(problem);
+  return finding;
+}
+
 }  // namespace
 
 ProfileError::ProfileError(std::vector<std::string> messages)
     : std::runtime_error(JoinLines(messages)), messages_(std::move(messages)) {}
 
+std::vector<ProfileUse> FilingUses(bool hasEmployees, bool hasContractors) {
+  std::vector<ProfileUse> uses;
+  if (hasEmployees) uses.push_back({"efw2", kEfw2ProfileKeys});
+  if (hasContractors) uses.push_back({"iris", kIrisProfileKeys});
+  if (hasContractors) {
+    uses.push_back({"pdf", kPdf1099ProfileKeys});
+  } else if (hasEmployees) {
+    uses.push_back({"pdf", kPdfProfileKeys});
+  }
+  return uses;
+}
+
 std::string ProfileFileName(const std::string& fileSetName) { return fileSetName + ".toml"; }
 
 Profile ParseProfile(std::string_view text, const std::string& fileName, std::span<const std::string_view> neededKeys) {
-  toml::table table;
-  try {
-    table = toml::parse(text, fileName);
-  } catch (const toml::parse_error& error) {
-    throw ProfileError({fileName + " line " + std::to_string(error.source().begin.line) + ": " +
-                        std::string(error.description())});
-  }
+  KeyProblem error;
+  std::optional<toml::table> table = ParseTable(text, fileName, error);
+  if (!table) throw ProfileError({fileName + " line " + std::to_string(error.line) + ": " + error.problem});
   Profile profile;
   std::vector<std::string> messages;
-  ReadTaxYear(table, fileName, Needed(neededKeys, "tax_year"), profile, messages);
-  for (const TextKey& key : kKeys) ReadKey(table, key, fileName, Needed(neededKeys, key.path), profile, messages);
+  for (const KeyProblem& problem : ReadKeys(*table, profile)) {
+    if (Reads(neededKeys, problem.path)) messages.push_back(MessageOf(fileName, problem));
+  }
   if (!messages.empty()) throw ProfileError(std::move(messages));
-  if (profile.employer.contactName.empty()) profile.employer.contactName = profile.submitter.contactName;
   return profile;
 }
 
 Profile ReadProfile(const std::string& fileName, std::span<const std::string_view> neededKeys) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) {
-    int saved = errno;
-    std::string reason = saved == ENOENT ? "no such file" : std::strerror(saved);
-    throw ProfileError({fileName + ": " + reason});
+  std::string reason;
+  std::optional<std::string> text = ReadText(fileName, reason);
+  if (!text) throw ProfileError({fileName + ": " + reason});
+  return ParseProfile(*text, fileName, neededKeys);
+}
+
+std::vector<Finding> CheckProfile(const std::string& fileSetName, std::span<const ProfileUse> uses) {
+  std::string fileName = ProfileFileName(fileSetName);
+  std::vector<std::string_view> all;
+  for (const ProfileUse& use : uses) all.push_back(use.command);
+  if (all.empty()) return {};
+  std::string reason;
+  std::optional<std::string> text = ReadText(fileName, reason);
+  if (!text) {
+    std::string hint = reason == "no such file" ? " (yearend profile " + fileSetName + " writes one)" : "";
+    return {ProfileWarning(fileName, 0, reason + "; " + NeedText(all) + hint)};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseProfile(text.str(), fileName, neededKeys);
+  KeyProblem error;
+  std::optional<toml::table> table = ParseTable(*text, fileName, error);
+  if (!table) return {ProfileWarning(fileName, error.line, error.problem + "; " + NeedText(all))};
+  Profile profile;
+  std::vector<Finding> findings;
+  for (const KeyProblem& problem : ReadKeys(*table, profile)) {
+    std::vector<std::string_view> commands;
+    for (const ProfileUse& use : uses) {
+      if (Reads(use.keys, problem.path)) commands.push_back(use.command);
+    }
+    if (commands.empty()) continue;
+    findings.push_back(ProfileWarning(fileName, problem.line, ProblemText(problem) + "; " + NeedText(commands)));
+  }
+  return findings;
 }
 
 }  // namespace filing

@@ -1,38 +1,80 @@
 #include "filing/profile.h"
-
+#include "filing/profile_values.h"
 #include "filing/tax_year.h"
 
 namespace filing {
 
+namespace {
+
+// One comment line a code: `#   "N"  none of the kinds below`.
+std::string ChoiceLines(std::span<const CodeChoice> choices) {
+  std::string lines;
+  for (const CodeChoice& choice : choices) {
+    lines += "#   \"" + std::string(1, choice.code) + "\"  " + std::string(choice.meaning) + "\n";
+  }
+  return lines;
+}
+
+}  // namespace
+
 std::string ProfileTemplate(const std::string& fileSetName, int taxYear) {
   std::string text;
-  text += "# Filing profile of file set " + fileSetName + ": what the data files do not hold and a\n";
-  text += "# filing needs. Names, addresses and identification numbers come from the records.\n";
-  text += "# Fill in the empty values; `yearend check " + fileSetName + "` reads this file.\n";
+  text += "# Filing profile of file set " + fileSetName + ": what the data files do not hold\n";
+  text += "# and a filing needs. Names, addresses and identification numbers come\n";
+  text += "# from the records. Fill in the empty values between the quotes;\n";
+  text += "# `yearend check " + fileSetName + "` says what a filing still lacks.\n";
   text += "\n";
-  text += "# The tax year of the figures (supported: " + std::string(SupportedTaxYearsText()) + ").\n";
+  text += "# The year the wages and payments were paid in (supported: " + std::string(SupportedTaxYearsText()) + ").\n";
   text += "tax_year = " + std::to_string(taxYear) + "\n";
   text += R"(
-# The submitter of the EFW2 file to the SSA (RA record); its name, address
-# and EIN are the employer's.
+# Who sends the W-2 file to the Social Security Administration. The file
+# carries the employer's own name, address and EIN.
 [submitter]
-bso_user_id = ""       # Business Services Online user ID, 8 characters (RA 12-19)
-contact_name = ""      # who the SSA may call, e.g. "JANE DOE" (RA 396-422)
-phone = ""             # digits only, e.g. "2175550100" (RA 423-437)
-email = ""             # e.g. "payroll@example.com"
-preparer_code = "L"    # RA 500: A, L (self-prepared), S, P or O
+# The user ID of whoever uploads the file in the SSA's Business Services
+# Online: 8 letters and digits, e.g. "ABCD1234".
+bso_user_id = ""
+# Whom the SSA calls or writes about the file, e.g. "JANE DOE".
+contact_name = ""
+# That person's telephone: area code and number, 10 digits, e.g. "2175550100".
+phone = ""
+# That person's e-mail address, e.g. "payroll@example.com".
+email = ""
+# Who prepared the file:
+)";
+  text += ChoiceLines(kPreparerCodes);
+  text += R"(preparer_code = "L"
 
-# The employer (EFW2 RE record) and the payer of the 1099s.
+# The employer, as the W-2 file and the W-3 describe it; also the payer
+# of the 1099s.
 [employer]
-kind = ""              # RE 174: F, S, T, Y or N (none of these: N)
-employment_code = "R"  # RE 219: A, H, M, Q, X, F or R (regular)
-contact_name = ""      # RE 222-248 (empty: the submitter's contact)
-phone = ""             # RE 249-263, and the payer's telephone on the 1099s; digits only
-email = ""             # e.g. "payroll@example.com"
+# The kind of employer:
+)";
+  text += ChoiceLines(kKindOfEmployerCodes);
+  text += R"(kind = ""
+# The return the employer reports these wages on:
+)";
+  text += ChoiceLines(kEmploymentCodes);
+  text += R"(employment_code = "R"
+# Whom the SSA contacts about the employer's W-2s; leave it empty when it
+# is the contact above.
+contact_name = ""
+# The employer's telephone, 10 digits, e.g. "2175550100"; it is also the
+# payer's telephone on the 1099s.
+phone = ""
+# The employer's e-mail address, e.g. "payroll@example.com".
+email = ""
+# true when these W-2s report sick pay paid by a third party, such as an
+# insurer (the W-3's "Third-party sick pay" box); otherwise false.
 third_party_sick_pay = false
-terminating_business = false  # RE 26: true in the business's final year
-nonqualified_457 = false      # box 11 to RW 353 (section 457) instead of RW 375
-signature_pin = ""            # RE 319-328, tax year 2026, optional
+# true in the last year the business files W-2s: it has closed or been
+# sold; otherwise false.
+terminating_business = false
+# true when the amounts in box 11 (nonqualified plans) are distributions
+# from a section 457 plan; false for any other nonqualified plan.
+nonqualified_457 = false
+# Tax year 2026, optional: the employer's signature PIN as the SSA gave it,
+# e.g. "S-123456-6"; leave it empty without one.
+signature_pin = ""
 )";
   return text;
 }

@@ -1,9 +1,12 @@
 #include "filing/tax_year.h"
 
+#include <iterator>
+
 namespace filing {
 
 namespace {
 
+// In order of year: the last is the latest.
 constexpr TaxYear kTaxYears[] = {
     {.year = 2025, .socialSecurityWageBase = 176'100'00, .threshold1099 = 600'00},
     {.year = 2026,
@@ -21,6 +24,8 @@ const TaxYear* FindTaxYear(int year) {
   }
   return nullptr;
 }
+
+const TaxYear& LatestTaxYear() { return kTaxYears[std::size(kTaxYears) - 1]; }
 
 const char* SupportedTaxYearsText() { return "2025 and 2026"; }
 

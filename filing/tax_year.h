@@ -27,6 +27,9 @@ struct TaxYear {
 // The supported tax year, or nullptr.
 const TaxYear* FindTaxYear(int year);
 
+// The latest year whose rules are known.
+const TaxYear& LatestTaxYear();
+
 // "2025 and 2026", for messages refusing any other year.
 const char* SupportedTaxYearsText();
 

@@ -73,9 +73,17 @@ std::string TinDigits(std::string_view text) {
   return digits;
 }
 
-std::string TruncatedTin(std::string_view text) {
+std::string TruncatedTin(std::string_view text, TinKind kind) {
   std::string digits = TinDigits(text);
-  return "XXX-XX-" + digits.substr(digits.size() < 4 ? 0 : digits.size() - 4);
+  std::string lastFour = digits.substr(digits.size() < 4 ? 0 : digits.size() - 4);
+  switch (kind) {
+    case TinKind::Ssn:
+      return "XXX-XX-" + lastFour;
+    case TinKind::Ein:
+      return "XX-XXX" + lastFour;
+    default:
+      return "XXXXX" + lastFour;
+  }
 }
 
 }  // namespace filing

@@ -30,8 +30,9 @@ TinKind ClassifyContractorId(std::string_view text);
 std::string TinDigits(std::string_view text);
 
 // An SSN or TIN as the recipient copies show it unless asked for whole:
-// XXX-XX- and the last four of its digits (hyphens anywhere are ignored),
-// whatever kind of number it is.
-std::string TruncatedTin(std::string_view text);
+// the last four of its digits (hyphens anywhere are ignored) in the
+// pattern of its kind: an SSN XXX-XX-1234, an EIN XX-XXX1234, a number of
+// undetermined type (or one of no known shape) XXXXX1234.
+std::string TruncatedTin(std::string_view text, TinKind kind);
 
 }  // namespace filing

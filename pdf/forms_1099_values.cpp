@@ -15,7 +15,8 @@ FormValues RecipientHalf(const filing::Recipient1099& recipient, const data::Emp
   if (!options.payer_phone.empty()) payer += "\n" + options.payer_phone;
   AddText(values, "payer", payer);
   AddText(values, "payer_tin", EmployerEin(employer));
-  AddText(values, "recipient_tin", options.full_tin ? recipient.tin : filing::TruncatedTin(recipient.tin));
+  AddText(values, "recipient_tin",
+          options.full_tin ? recipient.tin : filing::TruncatedTin(recipient.tin, recipient.tinKind));
   AddText(values, "recipient_name", recipient.name);
   AddText(values, "recipient_street", recipient.street);
   AddText(values, "recipient_city", CityLine(recipient.city, recipient.state, recipient.zip, ""));

@@ -1,6 +1,8 @@
 #include "pdf/w2_layout.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "pdf/box_table.h"
@@ -24,6 +26,12 @@ constexpr Rect Cell(float x, int row, float width, int rows = 1) {
   return {x, kRow[row], width, kRow[row + rows] - kRow[row]};
 }
 
+// Where the values of a box with a code or a label at its left start:
+// under the caption's line, in a type small enough to fit the row below
+// it, so that neither touches the caption.
+constexpr float kUnderCaption = 7.5F;
+constexpr float kUnderCaptionSize = 8;
+
 const BoxRow kBoxes[] = {
     {"a", Cell(0, 0, 150), "a", "Employee's social security number", Entry::kText},
     {"", Cell(150, 0, kLeft - 150), "", "", Entry::kNone},
@@ -43,11 +51,11 @@ const BoxRow kBoxes[] = {
     {"", Cell(kLeft, 5, kAmountWidth), "9", "", Entry::kShaded},
     {"10", Cell(kMid, 5, kAmountWidth), "10", "Dependent care benefits"},
     {"11", Cell(kLeft, 6, kAmountWidth), "11", "Nonqualified plans"},
-    {"12a", Cell(kMid, 6, kAmountWidth), "12a", "See instructions for box 12"},
+    {"12a", Cell(kMid, 6, kAmountWidth), "12a", "See instructions for box 12", Entry::kAmount, kUnderCaption},
     {"", Cell(kLeft, 7, kAmountWidth), "13", "", Entry::kNone},
-    {"12b", Cell(kMid, 7, kAmountWidth), "12b", ""},
-    {"12c", Cell(kMid, 8, kAmountWidth), "12c", ""},
-    {"12d", Cell(kMid, 9, kAmountWidth), "12d", ""},
+    {"12b", Cell(kMid, 7, kAmountWidth), "12b", "", Entry::kAmount, kUnderCaption},
+    {"12c", Cell(kMid, 8, kAmountWidth), "12c", "", Entry::kAmount, kUnderCaption},
+    {"12d", Cell(kMid, 9, kAmountWidth), "12d", "", Entry::kAmount, kUnderCaption},
     {"15.state", {0, kBand, 34, kBandHeight}, "15", "State", Entry::kText},
     {"15.id", {34, kBand, 116, kBandHeight}, "", "Employer's state ID number", Entry::kText},
     {"16", {150, kBand, 100, kBandHeight}, "16", "State wages, tips, etc.", Entry::kAmount, 7.5F},
@@ -62,17 +70,20 @@ const BoxRow kBox14Until2025[] = {
     {"14", Cell(kLeft, 8, kAmountWidth, 2), "14", "Other"},
 };
 const BoxRow kBox14From2026[] = {
-    {"14a", Cell(kLeft, 8, kAmountWidth), "14a", "Other"},
+    {"14a", Cell(kLeft, 8, kAmountWidth), "14a", "Other", Entry::kAmount, kUnderCaption},
     {"14b", Cell(kLeft, 9, kAmountWidth), "14b", "Treasury tipped occupation code", Entry::kText},
 };
 
 // Box 12's code sub-boxes, and box 13's three check boxes with labels.
 constexpr float kCodeWidth = 16;
+constexpr float kCodeHeight = 9;
+constexpr float kCodeSize = 7;
 constexpr float kCheckX[] = {kLeft + 16, kLeft + 66, kLeft + 116};
 constexpr float kCheckTop = kRow[7] + 13.5F;
 
-// A code sub-box stands at the left of its box 12 entry, on the amount's line.
-constexpr Rect CodeBox(int row) { return {kMid + 3, kRow[row + 1] - 11, kCodeWidth, 10}; }
+// A code sub-box stands at the left of its box 12 entry, under the
+// caption, on the amount's line.
+constexpr Rect CodeBox(int row) { return {kMid + 3, kRow[row] + kUnderCaption, kCodeWidth, kCodeHeight}; }
 
 const BoxRow kSubBoxes[] = {
     {"12a.code", CodeBox(6), "", "", Entry::kCenter, 1},
@@ -132,6 +143,21 @@ void AddYearAndLegend(int tax_year, W2Copy copy, FormLayout& form) {
   form.texts[form.texts.size() - 4].text = std::to_string(tax_year);
 }
 
+// The codes of box 12 in a type that fits their sub-boxes, and the values
+// beside them and beside box 14's label in the type that fits under the
+// caption.
+void SizeValuesUnderCaptions(FormLayout& form) {
+  constexpr std::string_view kUnder[] = {"12a", "12b", "12c", "12d", "14a"};
+  for (ValueSlot& slot : form.slots) {
+    if (slot.id.ends_with(".code")) {
+      slot.size = kCodeSize;
+    } else if (std::find(std::begin(kUnder), std::end(kUnder), slot.id) != std::end(kUnder)) {
+      slot.size = kUnderCaptionSize;
+      slot.frame.height = kUnderCaptionSize * 1.15F;
+    }
+  }
+}
+
 // Box 14's label ("BENEFITS") stands on the amount's line, at its left.
 void AddOtherLabelSlot(std::string_view amount_id, FormLayout& form) {
   for (const ValueSlot& slot : form.slots) {
@@ -157,6 +183,7 @@ FormLayout W2CopyLayout(int tax_year, W2Copy copy) {
     AddBoxes(kBox14Until2025, form);
   }
   AddBoxes(kSubBoxes, form);
+  SizeValuesUnderCaptions(form);
   AddTexts(kTexts, form);
   AddYearAndLegend(tax_year, copy, form);
   AddOtherLabelSlot(W2OtherBoxId(tax_year), form);

@@ -59,7 +59,7 @@ void AddStateAndLocal(FormValues& values, const filing::W2Boxes& boxes) {
 
 FormValues W2Values(const filing::W2Boxes& boxes, const data::EmployerRecord& employer, const CopyOptions& options) {
   FormValues values;
-  AddText(values, "a", options.full_tin ? boxes.SsnWithHyphens() : filing::TruncatedTin(boxes.Ssn()));
+  AddText(values, "a", options.full_tin ? boxes.SsnWithHyphens() : filing::TruncatedTin(boxes.Ssn(), filing::TinKind::Ssn));
   AddText(values, "b", EmployerEin(employer));
   AddText(values, "c", EmployerAddressLines(employer));
   AddText(values, "e.first", Joined(boxes.firstName, boxes.middleInitial));

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/foreground.h"
+
 namespace platform {
 namespace {
 
@@ -25,11 +27,13 @@ struct CrashRestoreState {
 CrashRestoreState crashState;
 
 extern "C" void RestoreAndReraise(int signalNumber) {
-  if (crashState.length > 0) {
+  // In the background the terminal is another job's: left alone.
+  bool foreground = InForeground(crashState.inputFd);
+  if (foreground && crashState.length > 0) {
     ssize_t ignored = write(crashState.outputFd, crashState.bytes, crashState.length);
     (void)ignored;
   }
-  if (crashState.haveSettings) tcsetattr(crashState.inputFd, TCSANOW, &crashState.settings);
+  if (foreground && crashState.haveSettings) tcsetattr(crashState.inputFd, TCSANOW, &crashState.settings);
   // The handler was reset on entry (SA_RESETHAND) and the signal is not
   // blocked (SA_NODEFER): raising it again takes the default action.
   raise(signalNumber);

@@ -15,6 +15,7 @@
 
 #include "platform/attribute_style.h"
 #include "platform/cp437.h"
+#include "platform/foreground.h"
 #include "platform/size_notice.h"
 #include "platform/stop_signal.h"
 
@@ -105,7 +106,9 @@ NcursesTerminal::~NcursesTerminal() {
 
 void NcursesTerminal::Restore() {
   if (restored_ || screen_ == nullptr) return;
-  endwin();
+  // In the background the terminal belongs to another job: changing its
+  // settings would stop this process until `fg`, and its screen is not ours.
+  if (InForeground(fileno(output_))) endwin();
   restored_ = true;
 }
 
@@ -147,6 +150,8 @@ void NcursesTerminal::UseGreyOnBlackPair() {
 }
 
 void NcursesTerminal::Present(const ScreenBuffer& screen, CursorPosition cursor) {
+  // A run that is to end draws nothing more: it may be in the background.
+  CheckStopSignal();
   if (!LargeEnough()) WaitUntilLargeEnough();
   if (!LargeEnough()) return;  // the run is ending; the notice stays
   const std::uint8_t* bytes = screen.Bytes();

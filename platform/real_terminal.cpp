@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/crash_restore.h"
+#include "platform/foreground.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/run_guard.h"
 #include "platform/stop_signal.h"
@@ -28,8 +29,12 @@ RunOutcome RunOnTerminal(const std::function<void(Machine&)>& body) {
   return outcome;
 }
 
+// Standard error is the terminal too: a run that ends in the background
+// writes nothing there.
+bool MayWriteStandardError() { return !isatty(STDERR_FILENO) || InForeground(STDERR_FILENO); }
+
 void ReportOutcome(const RunOutcome& outcome) {
-  if (outcome.text.empty()) return;
+  if (outcome.text.empty() || !MayWriteStandardError()) return;
   std::fprintf(stderr, "%s\n", outcome.text.c_str());
   if (!outcome.reason.empty()) std::fprintf(stderr, "%s\n", outcome.reason.c_str());
 }
@@ -45,6 +50,22 @@ int RunOnRealTerminal(const std::function<void(Machine&)>& body) {
   // settings as they were, and ncurses must not install its own handlers.
   std::signal(SIGPIPE, SIG_IGN);  // a printer pipe nobody reads fails with EPIPE
   InstallStopSignals();
+  // Started in the background (`yearend &`): stopped until `fg`, ended by
+  // a signal meanwhile (`kill %1`) without the terminal being touched.
+  switch (WaitForForeground(STDIN_FILENO)) {
+    case ForegroundWait::Foreground:
+      break;
+    case ForegroundWait::Signalled: {
+      int signalNumber = StopSignalReceived();
+      RemoveStopSignals();
+      if (MayWriteStandardError()) std::fprintf(stderr, "%s\n", StopRunEnd(signalNumber).Text().c_str());
+      return 128 + signalNumber;
+    }
+    case ForegroundWait::Refused:
+      RemoveStopSignals();
+      std::fprintf(stderr, "This program runs in the foreground of its terminal.\n");
+      return kExitSelfTestedAbort;
+  }
   ArmCrashRestore(STDIN_FILENO, STDOUT_FILENO);
   RunOutcome outcome;
   std::string internalError;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 
 #include "filing/checks.h"
 #include "filing/profile.h"
@@ -20,18 +21,25 @@ Record Decoded(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 ReviewChecks ChecksOfFileSet(const std::string& fileSetName) {
-  std::string profileName = fileSetName + ".toml";
+  std::string profileName = filing::ProfileFileName(fileSetName);
+  std::error_code ignored;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(profileName, ignored))) {
+    const filing::TaxYear& latest = filing::LatestTaxYear();
+    return {&latest, {}, std::to_string(latest.year) + " rules: no " + profileName};
+  }
   try {
     filing::Profile profile = filing::ReadProfile(profileName, filing::kCheckProfileKeys);
     const filing::TaxYear* taxYear = filing::FindTaxYear(profile.taxYear);
     if (!taxYear) {
-      return {nullptr, profileName + ": tax year " + std::to_string(profile.taxYear) + " is not supported (" +
-                           filing::SupportedTaxYearsText() + ")"};
+      return {nullptr,
+              profileName + ": tax year " + std::to_string(profile.taxYear) + " is not supported (" +
+                  filing::SupportedTaxYearsText() + ")",
+              {}};
     }
-    return {taxYear, {}};
+    return {taxYear, {}, {}};
   } catch (const filing::ProfileError& error) {
     std::string reason = error.what();
-    return {nullptr, reason.substr(0, reason.find('\n'))};
+    return {nullptr, reason.substr(0, reason.find('\n')), {}};
   }
 }
 

@@ -13,13 +13,15 @@
 namespace review {
 
 // The checks as the file set's profile allows them: its tax year, or why
-// the checks cannot be run (no NAME.toml, an unsupported year).
+// the checks cannot be run (a profile without a supported year).
 struct ReviewChecks {
   const filing::TaxYear* taxYear = nullptr;
   std::string unavailable;
+  std::string note;  // how the year was chosen, when not by the profile
 };
 
-// Reads NAME.toml for its tax year.
+// Reads NAME.toml for its tax year; without a NAME.toml, the latest
+// supported year's rules, and a note that says so.
 ReviewChecks ChecksOfFileSet(const std::string& fileSetName);
 
 // The finding lines of record `index`; nothing when the checks cannot be

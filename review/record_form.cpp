@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "entry/correct_question.h"
 #include "entry/field_passes.h"
 #include "entry/record_fields.h"
 #include "entry/record_form_screen.h"
@@ -11,6 +12,25 @@
 namespace review {
 
 namespace {
+
+// Passes over the page until the question is answered Y (true) or Esc
+// (false). Esc in a field ends the pass: the form is shown again with the
+// values as they stand, so the question never stands under a value half
+// typed that is not kept.
+bool CorrectUntilAnswered(const entry::FieldPage& page) {
+  for (;;) {
+    entry::ShowPass(page);
+    if (entry::EntryPass(page) == entry::PassEnd::Escaped) entry::ShowPass(page);
+    switch (entry::AskCorrectOrEscape(page.machine.console, entry::AfterAnswer::ClearRowBelow)) {
+      case entry::Answer::Yes:
+        return true;
+      case entry::Answer::Escape:
+        return false;
+      case entry::Answer::No:
+        break;
+    }
+  }
+}
 
 template <typename Record, std::size_t N>
 std::optional<std::vector<std::uint8_t>> Correct(data::Program& program, std::span<const std::uint8_t> stored,
@@ -25,7 +45,7 @@ std::optional<std::vector<std::uint8_t>> Correct(data::Program& program, std::sp
   std::int16_t count = 0;
   forms::LoadTemplate(machine, form.fieldTemplate, 1, mark, count);
   const std::array<entry::FieldBinding, N> fields = bind(record);
-  bool confirmed = entry::CorrectUntilConfirmed(entry::FieldPage{machine, mark, count, fields});
+  bool confirmed = CorrectUntilAnswered(entry::FieldPage{machine, mark, count, fields});
   machine.arena.Release(mark);
   if (!confirmed) return std::nullopt;
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);

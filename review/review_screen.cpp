@@ -35,6 +35,8 @@ class ReviewScreen {
     for (;;) {
       Draw();
       int key = console_.ReadKey();
+      // A notice tells what the last key did, until the next one.
+      notice_.clear();
       if (key == platform::kKeyExtended) {
         HandleExtended(console_.ReadKey());
       } else if (key == platform::kKeyEscape || key == 'q' || key == 'Q') {
@@ -77,7 +79,6 @@ class ReviewScreen {
   void HandleKey(int key) {
     switch (key) {
       case kTab:
-        notice_.clear();
         return Load(list_.kind == ListKind::Employees ? ListKind::Contractors : ListKind::Employees);
       case platform::kKeyEnter: return Correct();
       case 'd': case 'D': return Delete();
@@ -183,7 +184,9 @@ class ReviewScreen {
 
   void DrawFindings() {
     std::string label = notice_.empty() ? std::string() : " " + notice_ + " ";
-    if (label.empty() && list_.Count() > 0) label = " Checks of " + Ordinal(Bar()) + " ";
+    if (label.empty() && list_.Count() > 0) {
+      label = " Checks of " + Ordinal(Bar()) + (checks_.note.empty() ? "" : " (" + checks_.note + ")") + " ";
+    }
     std::string rule = std::string(2, kRule) + label;
     rule.resize(platform::kScreenColumns, kRule);
     DrawRow(kNoticeRow, rule, console_.NormalAttr());

@@ -53,7 +53,17 @@ TEST(CheckCommand, PrintsFindingsAndTotalsAndWritesNothing) {
   std::set<std::string> before = FilesIn(dir.Path());
   CommandRun run = Yearend("check ACME");
   EXPECT_EQ(run.exitCode, 1);
+  // The profile as `yearend profile` writes it: what the filing commands
+  // still need, then the records' findings.
   EXPECT_EQ(run.err,
+            "ACME.toml line 14: warning: submitter.bso_user_id: empty: fill it in; yearend efw2 needs it\n"
+            "ACME.toml line 16: warning: submitter.contact_name: empty: fill it in; yearend efw2 needs it\n"
+            "ACME.toml line 18: warning: submitter.phone: empty: fill it in; yearend efw2 needs it\n"
+            "ACME.toml line 20: warning: submitter.email: empty: fill it in; yearend efw2 needs it\n"
+            "ACME.toml line 38: warning: employer.kind: empty: fill it in; yearend efw2 needs it\n"
+            "ACME.toml line 53: warning: employer.phone: empty: fill it in; yearend efw2, yearend iris and yearend "
+            "pdf need it\n"
+            "ACME.toml line 55: warning: employer.email: empty: fill it in; yearend efw2 needs it\n"
             "ACME.MPE record 2 (DOE, JOHN): error: box a social security number 000-45-6789 has area 000, never assigned\n"
             "ACME.MPE record 3 (DOE, JANE): warning: box 4 social security tax 999.00 is not 6.2% of 1000.00 (62.00)\n"
             "ACME.CTR record 1 (JOHN SMITH): warning: recipient's TIN \"234567890\" has no hyphens: SSN or EIN undetermined "
@@ -64,7 +74,7 @@ TEST(CheckCommand, PrintsFindingsAndTotalsAndWritesNothing) {
             "ACME.MPE record 3 (DOE, JANE): warning: box a social security number 123-45-6789 is also record 1's (DOE, JANE)\n"
             "ACME.CTR record 2 (ANN LEE): warning: recipient's TIN \"234-56-7890\" is also record 1's (JOHN SMITH)\n"
             "ACME.CTR record 3 (BOB KING): warning: recipient's TIN \"234-56-7890\" is also record 1's (JOHN SMITH)\n");
-  EXPECT_EQ(run.out, R"(ACME, tax year 2026: 2 errors, 6 warnings
+  EXPECT_EQ(run.out, R"(ACME, tax year 2026: 2 errors, 13 warnings
 W-3 totals: 3 Forms W-2
   box 1     wages, tips, other compensation                    101000.00
   box 2     federal income tax withheld                         10000.00
@@ -107,15 +117,17 @@ TEST(CheckCommand, DamagedFileIsAnErrorAndTheWholeRecordsAreStillChecked) {
   CommandRun run = Yearend("check ACME --year 2025");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err,
+            "ACME.toml: warning: no such file; yearend efw2, yearend iris and yearend pdf need it (yearend profile "
+            "ACME writes one)\n"
             "ACME.CTR record 2: error: a partial record at the end of the file (20 of 167 bytes), not read\n"
             "ACME.CTR record 1 (JOHN SMITH): warning: every amount is zero\n");
-  EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "ACME, tax year 2025: 1 error, 1 warning");
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "ACME, tax year 2025: 1 error, 2 warnings");
 
   dir.WriteFile("ACME.CTR", contractors.substr(0, 0));
   dir.WriteFile("ACME.MPR", "");
   run = Yearend("check ACME --year 2025");
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "ACME.MPR: error: no employer record in the file\n");
+  EXPECT_EQ(run.err.substr(run.err.find('\n') + 1), "ACME.MPR: error: no employer record in the file\n");
 }
 
 TEST(CheckCommand, UsageProfileAndUnreadableFilesExitTwo) {
@@ -127,7 +139,8 @@ TEST(CheckCommand, UsageProfileAndUnreadableFilesExitTwo) {
       {"check ACME", "yearend: ACME.toml: no such file (yearend profile ACME writes one; check --year YYYY runs "
                      "without it)\n"},
       {"check ACME --year 2024", "yearend: tax year 2024 is not supported (only 2025 and 2026)\n"},
-      {"check NONE --year 2026", "yearend: no file set NONE: none of NONE.MPR, NONE.MPE, NONE.CTR exists\n"},
+      // A mistyped name is said to be one, before its profile is looked for.
+      {"check NONE", "yearend: no file set NONE here: none of NONE.MPR, NONE.MPE, NONE.CTR is in this folder\n"},
       {"check", nullptr},
   };
   testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), {testing_support::SampleEmployee()}, {});

@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 
+#include "files/temporary_name.h"
 #include "tests/support/file_set_writer.h"
 #include "tests/support/run_yearend.h"
 #include "tests/support/temp_dir.h"
@@ -174,6 +175,7 @@ TEST(IrisCommand, SplitsAtOneHundredFormsInTheTemplatesColumns) {
   testing_support::TempDir dir;
   WriteProfile();
   std::vector<data::ContractorRecord> contractors(150, testing_support::SampleContractor());
+  contractors[0].ContractorName.Assign("JOHN SMITH, JR.");
   data::ContractorRecord business = testing_support::SampleContractor();
   business.ContractorId.Assign("98-7654321");
   business.ContractorName.Assign("LEE, PARKS & CO.");
@@ -196,7 +198,7 @@ TEST(IrisCommand, SplitsAtOneHundredFormsInTheTemplatesColumns) {
   EXPECT_EQ(Shell(std::string(reader) + "OUT-NEC-1.csv").out,
             "100 54\nForm Type|Tax Year|Payer TIN Type|State 2 - Special Data Entries\n"
             "1099-NEC|2026|EIN|12-3456789|B|ACME TOOLS INC||||||US|100 MAIN ST||SPRINGFIELD|IL|62701||"
-            "2175550100|SSN|234-56-7890|I|||JOHN||SMITH||US|5 OAK AVE||DECATUR|IL|62521|||N|5000.00|N|||"
+            "2175550100|SSN|234-56-7890|I|||JOHN||SMITH|JR|US|5 OAK AVE||DECATUR|IL|62521|||N|5000.00|N|||"
             "N||||||||||||\n");
   EXPECT_EQ(Shell(std::string(reader) + "OUT-NEC-2.csv").out.substr(0, 6), "50 54\n");
   std::string misc = Shell(std::string(reader) + "OUT-MISC-1.csv").out;
@@ -238,9 +240,9 @@ TEST(EfileCommands, AFileSizeLimitIsAFailedWriteThatLeavesNothing) {
   // 1024-byte blocks: the 4,112-byte file cannot be written whole.
   CommandRun run = Shell("ulimit -f 2; " YEAREND_EXECUTABLE " efw2 ACME");
   EXPECT_EQ(run.exitCode, 2) << run.err;
-  EXPECT_NE(run.err.find("ACME.efw2.tmp: File too large"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("ACME.efw2: File too large"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists("ACME.efw2"));
-  EXPECT_FALSE(std::filesystem::exists("ACME.efw2.tmp"));
+  EXPECT_TRUE(files::TemporariesOf("ACME.efw2").empty());
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ const pdf::FormValues kPayerAndRecipient[] = {
      {"recipient_name", "JOHN SMITH"},
      {"recipient_street", "5 OAK AVE"},
      {"recipient_city", "DECATUR, IL 62521"}},
-    {{"recipient_tin", "XXX-XX-4321"}, {"recipient_name", "ROSE PARTS LLC"}},
+    {{"recipient_tin", "XX-XXX4321"}, {"recipient_name", "ROSE PARTS LLC"}},
 };
 
 pdf::FormValues W2Of(const std::string& ssn, const std::string& first) {
@@ -215,6 +215,22 @@ TEST(PdfCommand, AnErrorOfARecordNotDrawnDoesNotStopTheOthers) {
   EXPECT_EQ(run.err.find("ACME.MPE"), std::string::npos) << run.err;
   EXPECT_TRUE(testing_support::QpdfCheckPasses("ACME.pdf"));
   EXPECT_EQ(testing_support::PdfPageCount("ACME.pdf"), 3);
+}
+
+// How the e-files cut or fold a text is theirs to say: the copies show
+// the whole street, and pdf says nothing of a cut.
+TEST(PdfCommand, SaysNothingOfTheEFilesCuts) {
+  testing_support::TempDir dir;
+  data::EmployeeRecord longStreet = testing_support::SampleEmployee();
+  longStreet.Street.Assign("4500 NORTH LAKE SHORE DRIVE");
+  WriteAcme({longStreet});
+  dir.WriteFile("ACME.toml", kProfile);
+  CommandRun check = Yearend("check ACME");
+  EXPECT_NE(check.err.find("is longer than the 22 characters of its EFW2 field"), std::string::npos) << check.err;
+  CommandRun run = Yearend("pdf ACME --employees");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(testing_support::PdfLayoutText("ACME.pdf", 1).find("4500 NORTH LAKE SHORE DRIVE"), std::string::npos);
 }
 
 }  // namespace

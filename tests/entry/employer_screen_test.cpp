@@ -7,6 +7,7 @@
 
 #include "entry/entry_screens.h"
 #include "files/file_replace.h"
+#include "files/temporary_name.h"
 #include "platform/run_end.h"
 #include "tests/entry/entry_fixture.h"
 #include "tests/forms/template_bytes.h"
@@ -91,7 +92,7 @@ TEST_F(EmployerScreenTest, EachConfirmationReplacesTheFileWithOneOwnerOnlyRecord
   struct stat info;
   ASSERT_EQ(stat("SET.MPR", &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
-  EXPECT_FALSE(dir.Exists(files::ReplacementName("SET.MPR")));
+  EXPECT_TRUE(files::TemporariesOf("SET.MPR").empty());
 }
 
 // A template field wider than its record field: the text is cut to the
@@ -124,7 +125,7 @@ TEST_F(EmployerScreenTest, AFailingReplacementLeavesTheOldOrTheNewRecord) {
     platform::RunOutcome outcome = RunScreen(entry::EnterEmployer);
     program.fileSteps = &program.systemFileSteps;
 
-    EXPECT_FALSE(dir.Exists(files::ReplacementName("SET.MPR")));
+    EXPECT_TRUE(files::TemporariesOf("SET.MPR").empty());
     std::string now = dir.ReadFile("SET.MPR");
     if (outcome.exitCode == 0) {
       EXPECT_EQ(Stored()[0], "NEW NAME");
@@ -142,7 +143,7 @@ TEST_F(EmployerScreenTest, AFailingReplacementLeavesTheOldOrTheNewRecord) {
     }
     if (!steps.Failed()) break;
   }
-  EXPECT_EQ(failAt, 10);  // nine system calls, the last run without a fault
+  EXPECT_EQ(failAt, 9);  // eight system calls, the last run without a fault
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "files/temporary_name.h"
 #include "platform/run_end.h"
 #include "tests/support/failing_file_steps.h"
 #include "tests/support/temp_dir.h"
@@ -55,7 +56,7 @@ TEST(ReplaceFile, EveryFailingStepLeavesTheOldOrTheNewFile) {
       std::string step = steps.Failed().value_or("none");
       SCOPED_TRACE("failing step " + std::to_string(failAt) + ": " + step);
 
-      EXPECT_FALSE(dir.Exists(files::ReplacementName("E.MPR")));
+      EXPECT_TRUE(files::TemporariesOf("E.MPR").empty());
       std::optional<std::string> now;
       if (dir.Exists("E.MPR")) now = dir.ReadFile("E.MPR");
       if (error == 0) {
@@ -73,19 +74,9 @@ TEST(ReplaceFile, EveryFailingStepLeavesTheOldOrTheNewFile) {
       }
       if (!steps.Failed()) break;
     }
-    // unlink leftover, create, write, sync, close, rename, open folder, sync, close
-    EXPECT_EQ(failAt, 10);
+    // create, write, sync, close, rename, open folder, sync, close
+    EXPECT_EQ(failAt, 9);
   }
-}
-
-TEST(ReplaceFile, NewContentsReplaceOldOnesWholeAndALeftoverIsCleared) {
-  TempDir dir;
-  dir.WriteFile("E.MPR", std::string(308, 'O'));
-  dir.WriteFile(files::ReplacementName("E.MPR"), "left by a run that was cut short");
-  files::FileSteps steps;
-  files::ReplaceFile("E.MPR", Bytes("new"), steps);
-  EXPECT_EQ(dir.ReadFile("E.MPR"), "new");
-  EXPECT_FALSE(dir.Exists(files::ReplacementName("E.MPR")));
 }
 
 TEST(ReplaceFile, RefusesAReadOnlyFileOrAFolderAndAMissingFolder) {

@@ -40,10 +40,20 @@ TEST(Tin, ContractorIdShapes) {
   for (const auto& c : kCases) EXPECT_EQ(filing::ClassifyContractorId(c.text), c.kind) << c.text;
 }
 
-TEST(Tin, TruncatedShowsOnlyTheLastFourDigitsOfAnyKind) {
-  EXPECT_EQ(filing::TruncatedTin("123-45-6789"), "XXX-XX-6789");
-  EXPECT_EQ(filing::TruncatedTin("12-3456789"), "XXX-XX-6789");
-  EXPECT_EQ(filing::TruncatedTin("123456789"), "XXX-XX-6789");
+TEST(Tin, TruncatedShowsTheLastFourDigitsInThePatternOfItsKind) {
+  using filing::TinKind;
+  const struct {
+    const char* text;
+    TinKind kind;
+    const char* shown;
+  } kCases[] = {
+      {"123-45-6789", TinKind::Ssn, "XXX-XX-6789"},
+      {"123456789", TinKind::Ssn, "XXX-XX-6789"},  // a W-2's SSN, stored without hyphens
+      {"98-7654321", TinKind::Ein, "XX-XXX4321"},
+      {"987654321", TinKind::Undetermined, "XXXXX4321"},
+      {"98-76", TinKind::Invalid, "XXXXX9876"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(filing::TruncatedTin(c.text, c.kind), c.shown) << c.text;
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST(CopyValues, NecAndMiscOfAContractor) {
   Shown left{
       {"payer", "ACME TOOLS INC\n100 MAIN ST\nSPRINGFIELD, IL 62701\n217-555-0100"},
       {"payer_tin", "12-3456789"},
-      {"recipient_tin", "XXX-XX-4321"},
+      {"recipient_tin", "XX-XXX4321"},
       {"recipient_name", "ROSE PARTS LLC"},
       {"recipient_street", "5 OAK AVE"},
       {"recipient_city", "DECATUR, IL 62521"},

@@ -45,6 +45,42 @@ TEST(PageLayout, ValuesInBoxesAndEverythingWithinThePrintableArea) {
   }
 }
 
+// The smallest box that holds `inner`, other than `inner` itself; nullptr
+// for none.
+const pdf::RuledBox* HoldingBox(const pdf::Rect& inner, const pdf::FormLayout& layout) {
+  const pdf::RuledBox* holding = nullptr;
+  for (const pdf::RuledBox& box : layout.boxes) {
+    bool same = box.frame.x == inner.x && box.frame.y == inner.y && box.frame.width == inner.width &&
+                box.frame.height == inner.height;
+    if (same || !Inside(inner, box.frame)) continue;
+    if (holding == nullptr || box.frame.width * box.frame.height < holding->frame.width * holding->frame.height) {
+      holding = &box;
+    }
+  }
+  return holding;
+}
+
+// Nothing is drawn through a caption: a sub-box (a code of box 12, a check
+// box) and a value that starts at the left of its box (a label, a text)
+// stand under the caption's line of the box that holds them.
+TEST(PageLayout, SubBoxesAndLeftValuesStandUnderTheCaption) {
+  constexpr float kCaptionLine = 7.5F;
+  for (const NamedPage& page : AllPages()) {
+    for (const pdf::RuledBox& box : page.layout.boxes) {
+      const pdf::RuledBox* outer = HoldingBox(box.frame, page.layout);
+      if (outer == nullptr || (outer->number.empty() && outer->caption.empty())) continue;
+      EXPECT_GE(box.frame.y, outer->frame.y + kCaptionLine)
+          << page.name << ": a box in box " << outer->number << " at " << box.frame.x << ", " << box.frame.y;
+    }
+    for (const pdf::ValueSlot& slot : page.layout.slots) {
+      if (slot.align == pdf::Align::kRight) continue;  // an amount keeps to the right, clear of the caption
+      const pdf::RuledBox* box = HoldingBox(slot.frame, page.layout);
+      if (box == nullptr || (box->number.empty() && box->caption.empty())) continue;
+      EXPECT_GE(slot.frame.y, box->frame.y + kCaptionLine) << page.name << ": value " << slot.id;
+    }
+  }
+}
+
 TEST(PageLayout, W2Box14IsSplitFrom2026) {
   auto ids = [](const pdf::FormLayout& layout) {
     std::set<std::string> found;

@@ -74,7 +74,7 @@ TEST(RecordRewrite, EveryFailingStepLeavesTheOldOrTheNewFile) {
       }
       if (!steps.Failed()) break;
     }
-    EXPECT_EQ(failAt, 10);  // the nine steps of a replacement, then none
+    EXPECT_EQ(failAt, 9);  // the eight steps of a replacement, then none
   }
 }
 

@@ -134,13 +134,42 @@ TEST_F(ReviewTest, ACorrectedRecordIsWrittenBackInItsPlace) {
   EXPECT_EQ(BarRowAt(LastRead()), 5);
 }
 
-TEST_F(ReviewTest, EscOnTheFormLeavesTheFileAsItWas) {
+// Esc on a field goes to the question with every value as it stands: the
+// first name and middle initial typed before (the B fills the initial),
+// the last name being typed (the O) back to its stored value. Esc there leaves the record as it was; Y writes what stands. A
+// notice lasts until the next key.
+TEST_F(ReviewTest, EscOnTheFormGoesToTheQuestion) {
   const std::string before = dir.ReadFile("SET.MPE");
-  Keys("{Enter}999FRED{Enter}{Esc}{Enter}" + Repeat("{Enter}", 37) + "Y{Esc}");
+  const std::string kToQuestion = "{Enter}{Enter}{Enter}{Enter}ANNE{Enter}BO{Esc}";
+  Keys(kToQuestion + "{Esc}{Down}{Up}" + kToQuestion + "Y{Esc}");
   ASSERT_EQ(RunReview().exitCode, 0);
-  EXPECT_EQ(dir.ReadFile("SET.MPE"), before);
-  EXPECT_EQ(Head(ScreenAtKey(10).RowText(review::kNoticeRow), "\xC4\xC4 record 1 left as it was \xC4"), "\xC4\xC4 record 1 left as it was \xC4");
-  EXPECT_EQ(Head(ScreenAtKey(LastRead()).RowText(review::kNoticeRow), "\xC4\xC4 record 1 unchanged \xC4"), "\xC4\xC4 record 1 unchanged \xC4");
+
+  const std::size_t question = 12;  // the key reads of kToQuestion, the list's first key included
+  const platform::ScreenBuffer& asked = ScreenAtKey(question);
+  EXPECT_EQ(asked.TextAt(33, 24, 15), "Correct?  (Y/N)");
+  EXPECT_EQ(asked.TextAt(3, 14, 7), "ANNE   ");
+  EXPECT_EQ(asked.TextAt(16, 14, 1), "B");
+  EXPECT_EQ(asked.TextAt(18, 14, 6), "LAST01");
+  EXPECT_EQ(asked.TextAt(69, 8, 10), "   1000.50");
+  EXPECT_EQ(Head(ScreenAtKey(question + 1).RowText(review::kNoticeRow), "\xC4\xC4 record 1 left as it was \xC4"),
+            "\xC4\xC4 record 1 left as it was \xC4");
+  EXPECT_EQ(Head(ScreenAtKey(question + 3).RowText(review::kNoticeRow), "\xC4\xC4 Checks of record 2 "),
+            "\xC4\xC4 Checks of record 2 ");
+
+  std::string now = dir.ReadFile("SET.MPE");
+  ASSERT_EQ(now.size(), before.size());
+  EXPECT_EQ(now.substr(238), before.substr(238));
+  data::EmployeeRecord first;
+  std::memcpy(&first, now.data(), 238);
+  EXPECT_EQ(first.FirstName.Str() + "|" + first.MiddleInitial.Str(), "ANNE|B");
+  // Every other field as it was stored.
+  data::EmployeeRecord stored;
+  std::memcpy(&stored, before.data(), 238);
+  first.FirstName = stored.FirstName;
+  first.MiddleInitial = stored.MiddleInitial;
+  EXPECT_EQ(std::memcmp(&first, &stored, 238), 0);
+  EXPECT_EQ(Head(ScreenAtKey(LastRead()).RowText(review::kNoticeRow), "\xC4\xC4 record 1 written back"),
+            "\xC4\xC4 record 1 written back");
 }
 
 // The question names the record; N keeps it, Y removes it and the
@@ -178,14 +207,23 @@ TEST_F(ReviewTest, PrintGivesTheFormOfTheSingleFormPrint) {
 }
 
 // The findings of the check for the record on the bar, under the rule;
-// without a profile the rows say why there are none.
+// without a profile, by the latest year's rules, and the rule says so; a
+// profile without a supported year makes the rows say why there are none.
 TEST_F(ReviewTest, TheChecksOfTheRecordOnTheBarStandAboveTheKeyLine) {
   data::EmployeeRecord bad = Person(2);
   bad.SsnArea.Assign("000");
   WriteRecords("SET.MPE", std::vector{Person(1), bad});
   Keys("{Down}{Esc}");
   ASSERT_EQ(RunReview().exitCode, 0);
-  EXPECT_EQ(Head(ScreenAtKey(0).RowText(review::kFirstFindingRow), "  No checks: SET.toml"), "  No checks: SET.toml");
+  EXPECT_EQ(Head(ScreenAtKey(LastRead()).RowText(review::kNoticeRow), "\xC4\xC4 Checks of record 2 (2026 rules: no SET.toml) \xC4"),
+            "\xC4\xC4 Checks of record 2 (2026 rules: no SET.toml) \xC4");
+  EXPECT_NE(ScreenAtKey(LastRead()).RowText(review::kFirstFindingRow).find("box a"), std::string::npos);
+
+  dir.WriteFile("SET.toml", "tax_year = 2019\n");
+  Keys("{Esc}");
+  ASSERT_EQ(RunReview().exitCode, 0);
+  EXPECT_EQ(Head(ScreenAtKey(LastRead()).RowText(review::kFirstFindingRow), "  No checks: SET.toml line 1"),
+            "  No checks: SET.toml line 1");
 
   dir.WriteFile("SET.toml", "tax_year = 2026\n");
   Keys("{Down}{Esc}");

@@ -78,6 +78,10 @@ void MakeHuge(const char* name) {
   std::filesystem::resize_file(name, 17 * 1024 * 1024);  // sparse: real lines, then zeros
 }
 void MakeEmpty(const char* name) { std::ofstream(name, std::ios::binary).flush(); }
+void MakeReadOnlyMenu(const char* name) {
+  std::filesystem::copy_file(std::string(YEAREND_ASSETS_DIR) + "/" + name, name);
+  std::filesystem::permissions(name, std::filesystem::perms::owner_read);
+}
 
 TEST_F(ShellTest, MissingOrUnusableMenuScreenOrTemplateFilesEndTheRunWithTheirMessage) {
   struct Case {
@@ -88,22 +92,27 @@ TEST_F(ShellTest, MissingOrUnusableMenuScreenOrTemplateFilesEndTheRunWithTheirMe
     int choice;                 // main-menu item chosen, 0 for none
     std::string message;
     int column, row;
+    std::string reason = {};  // the start of the reason for standard error, when not empty
   };
   const std::string kMenu = " Menu file not found.  Abort. ";
   const std::string kScreen = ">>SCREEN FILE NOT FOUND<<";
   const std::string kTemplate = "TEMPLATE FILE NOT FOUND";
   const Case cases[] = {
-      {"no opening screen", "Form.001", nullptr, "", 0, kScreen, 1, 1},
-      {"no menu file", "Menu.Dta", nullptr, "", 0, kMenu, 1, 23},
+      {"no opening screen", "Form.001", nullptr, "", 0, kScreen, 1, 1,
+       "Form.001: no such file in this folder; run `yearend init` in this folder first"},
+      {"no menu file", "Menu.Dta", nullptr, "", 0, kMenu, 1, 23,
+       "Menu.Dta: no such file in this folder; run `yearend init` in this folder first"},
+      {"read-only menu file", "Menu.Dta", MakeReadOnlyMenu, "", 0, kMenu, 1, 23,
+       "Menu.Dta: its owner may not write it"},
       {"no main menu", "", nullptr, "002a\r\n002b\r\n002c\r\n", 0, " Menu number not found.   Abort. ", 1, 23},
       {"no W-2 menu", "", nullptr, "001a\r\n001b\r\n001c\r\n001d\r\n001e\r\n001f\r\n", 4,
        " Menu number not found.   Abort. ", 1, 23},
       {"menu file linked to /dev/zero", "Menu.Dta", LinkToZero, "", 0, kMenu, 1, 23},
       {"menu file a named pipe", "Menu.Dta", MakeFifo, "", 0, kMenu, 1, 23},
-      {"menu file larger than any real one", "Menu.Dta", MakeHuge, "", 0, kMenu, 1, 23},
+      {"menu file larger than any real one", "Menu.Dta", MakeHuge, "", 0, kMenu, 1, 23, "Menu.Dta: larger than"},
       {"opening screen a named pipe", "Form.001", MakeFifo, "", 0, kScreen, 1, 1},
       {"employee screen linked to /dev/zero", "Form.003", LinkToZero, "", 2, kScreen, 1, 1},
-      {"W-2 template a named pipe", "W2.Tmp", MakeFifo, "", 2, kTemplate, 24, 5},
+      {"W-2 template a named pipe", "W2.Tmp", MakeFifo, "", 2, kTemplate, 24, 5, "W2.Tmp: not a regular file"},
       {"empty W-2 template", "W2.Tmp", MakeEmpty, "", 2, kTemplate, 24, 5},
       {"empty 1099 template", "1099.Tmp", MakeEmpty, "", 3, kTemplate, 24, 5},
       {"empty employer template", "Employer.Tmp", MakeEmpty, "", 1, kTemplate, 1, 1},
@@ -121,6 +130,7 @@ TEST_F(ShellTest, MissingOrUnusableMenuScreenOrTemplateFilesEndTheRunWithTheirMe
     platform::RunOutcome outcome = RunProgram();
     EXPECT_EQ(outcome.exitCode, platform::kExitSelfTestedAbort);
     EXPECT_EQ(outcome.text, c.message);
+    EXPECT_EQ(outcome.reason.substr(0, c.reason.size()), c.reason);
     EXPECT_EQ(Cells(c.column, c.row, static_cast<int>(c.message.size())), c.message) << ScreenDump();
     EXPECT_EQ(terminal.KeysLeft(), 0u);
     // Nothing was added to a data file.

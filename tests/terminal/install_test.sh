@@ -39,6 +39,13 @@ tail -c 9 "$books/Menu.Dta" | grep -q "# edited" || fail "init overwrote the edi
 (cd "$books" && "$prefix/bin/yearend" init --force) >/dev/null 2>&1 || fail "init --force failed"
 cmp -s "$prefix/share/yearend/Menu.Dta" "$books/Menu.Dta" || fail "init --force did not replace the edited copy"
 [ -e "$books/Menu.Dta.bak" ] || fail "init --force kept no backup of the edited copy"
+# Given a folder, the hint names it, and works as typed from elsewhere.
+echo "# edited" >>"$books/W2.Tmp"
+(cd / && "$prefix/bin/yearend" init "$books") >/dev/null 2>"$WORK/hint.err"
+hint=$(sed -n 's/.*`\(yearend init --force [^`]*\)`.*/\1/p' "$WORK/hint.err")
+[ "$hint" = "yearend init --force $books" ] || fail "the hint is not the command for $books: $(cat "$WORK/hint.err")"
+(cd / && PATH="$prefix/bin:$PATH" sh -c "$hint") >/dev/null 2>&1 || fail "the hint failed as typed: $hint"
+cmp -s "$prefix/share/yearend/W2.Tmp" "$books/W2.Tmp" || fail "the hint did not replace the edited copy"
 
 start_program "$books" "$prefix/bin/yearend"
 wait_for_text "File set name:" || finish

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Without Menu.Dta the run ends after the file set name with the menu
-# file's message on the screen and on standard error, and exit code 1.
+# file's message on the screen and, with the file and the reason, on
+# standard error, and exit code 1. In a folder without any of the
+# program's files (a first try) standard error gives the opening screen's
+# message, the file and the reason, and says to run `yearend init` there.
 set -u
 program=$(realpath "$1")
 assets=$(realpath "$2")
@@ -21,5 +24,17 @@ wait_for_exit 10 || finish
 wait_for_text "PROGRAM-ENDED" 5
 screen | grep -qF "PAYROLL" || fail "the opening screen is not under the message"
 screen | grep -q "^ Menu file not found\.  Abort\.$" || fail "the message is not on the screen, at the start of the row after the name"
-[ "$(cat "$work/.stderr")" = " Menu file not found.  Abort. " ] || fail "standard error is not the message alone: $(cat "$work/.stderr")"
+expected=" Menu file not found.  Abort. 
+Menu.Dta: no such file in this folder; run \`yearend init\` in this folder first"
+[ "$(cat "$work/.stderr")" = "$expected" ] || fail "standard error is not the message and its reason: $(cat "$work/.stderr")"
+tm kill-server
+
+empty=$(mktemp -d)
+start_program "$empty" "$program" "$work/.stderr-empty"
+wait_for_exit 10 || finish
+[ "$EXIT_CODE" = 1 ] || fail "exit code $EXIT_CODE in an empty folder, expected 1"
+expected=">>SCREEN FILE NOT FOUND<<
+Form.001: no such file in this folder; run \`yearend init\` in this folder first"
+[ "$(cat "$work/.stderr-empty")" = "$expected" ] || fail "standard error in an empty folder: $(cat "$work/.stderr-empty")"
+rm -rf "$empty"
 finish

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # yearend review in tmux at 80x25: five employees imported, record 3
-# corrected on its entry form (its wages retyped, every other field left
-# with Enter), the list showing the new wages; the other four records keep
-# every byte. Then a delete after its question, and Esc leaves with exit 0.
+# corrected on its entry form (its wages retyped, then Esc to the question
+# with every later field as stored), the list showing the new wages; the
+# other four records keep every byte. Then a delete after its question,
+# and Esc leaves with exit 0.
 #
 # Arguments: the built program, the folder of built assets.
 set -u
@@ -33,8 +34,9 @@ screen | grep -qF "345-67-8901" || fail "the form does not show record 3's SSN"
 for _ in $(seq 1 20); do keys Enter; done
 keys -l 1250
 keys Enter
-for _ in $(seq 1 16); do keys Enter; done
+keys Escape
 wait_for_text "Correct?  (Y/N)"
+screen | grep -qF "1250.00" || fail "the question does not show the wages typed"
 keys y
 wait_for_text "record 3 written back to SET.MPE"
 wait_for_text "    3  345-67-8901  PENA            ANA                 1250.00"
