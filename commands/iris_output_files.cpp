@@ -7,8 +7,8 @@
 
 namespace commands {
 
-IrisOutputFiles::IrisOutputFiles(std::string fileSetName, std::string prefix)
-    : fileSetName_(std::move(fileSetName)), prefix_(std::move(prefix)) {}
+IrisOutputFiles::IrisOutputFiles(const std::string& fileSetName, std::string prefix)
+    : rules_(fileSetName), prefix_(std::move(prefix)) {}
 
 std::string IrisOutputFiles::FileName(efile::IrisForm form, std::size_t number) const {
   return prefix_ + "-" + efile::IrisFileName(form, number) + ".csv";
@@ -16,7 +16,11 @@ std::string IrisOutputFiles::FileName(efile::IrisForm form, std::size_t number) 
 
 files::ByteSink& IrisOutputFiles::Begin(const std::string& name, efile::IrisForm form) {
   std::unique_ptr<files::OutputFile>& file = open_[IndexOf(form)];
-  file = OpenOutput(fileSetName_, prefix_ + "-" + name + ".csv");
+  std::string path = prefix_ + "-" + name + ".csv";
+  rules_.Refuse(path);
+  // The folder's leftovers are cleared with the first file.
+  file = std::make_unique<files::OutputFile>(
+      path, CommandFileSteps(), begun_++ == 0 ? files::Leftovers::kClear : files::Leftovers::kClearedAlready);
   return *file;
 }
 

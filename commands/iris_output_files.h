@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_output.h"
 #include "efile/iris_writer.h"
 #include "files/output_file.h"
 
@@ -19,7 +20,7 @@ namespace commands {
 class IrisOutputFiles : public efile::IrisFileSinks {
  public:
   // The files of a command on file set `fileSetName`.
-  IrisOutputFiles(std::string fileSetName, std::string prefix);
+  IrisOutputFiles(const std::string& fileSetName, std::string prefix);
 
   files::ByteSink& Begin(const std::string& name, efile::IrisForm form) override;
   void End(const std::string& name, efile::IrisForm form, std::size_t forms) override;
@@ -31,12 +32,13 @@ class IrisOutputFiles : public efile::IrisFileSinks {
  private:
   static std::size_t IndexOf(efile::IrisForm form) { return form == efile::IrisForm::kNec ? 0 : 1; }
 
-  std::string fileSetName_;
+  OutputRules rules_;
   std::string prefix_;
   // The file being written of each form type, and those whole, whose
   // temporaries wait for the commit.
   std::unique_ptr<files::OutputFile> open_[2];
   std::vector<std::unique_ptr<files::OutputFile>> whole_;
+  std::size_t begun_ = 0;
 };
 
 }  // namespace commands

@@ -25,9 +25,9 @@ constexpr int kNameAttempts = 16;
 
 }  // namespace
 
-OutputFile::OutputFile(const std::string& name, FileSteps& steps)
+OutputFile::OutputFile(const std::string& name, FileSteps& steps, Leftovers leftovers)
     : steps_(steps), target_(ResolveOutputTarget(name)) {
-  RemoveLeftoverTemporaries(DirectoryPart(target_.path));
+  if (leftovers == Leftovers::kClear) RemoveLeftoverTemporaries(DirectoryPart(target_.path));
   for (int attempt = 0; fd_ < 0; ++attempt) {
     temporary_ = TemporaryNameFor(target_.path);
     fd_ = steps_.CreateExclusive(temporary_);
@@ -76,22 +76,27 @@ void OutputFile::WriteOut(const char* bytes, std::size_t count) {
 
 void OutputFile::Flush() {
   if (held_ == 0) return;
-  WriteOut(buffer_.data(), held_);
+  WriteOut(buffer_.get(), held_);
   held_ = 0;
 }
 
 void OutputFile::Put(std::string_view bytes) {
   if (bytes.empty()) return;
   put_ += bytes.size();
-  if (held_ + bytes.size() > buffer_.size()) {
+  if (held_ + bytes.size() > room_) {
     Flush();
     if (bytes.size() >= kBufferBytes) {
       WriteOut(bytes.data(), bytes.size());
       return;
     }
-    if (buffer_.empty()) buffer_.resize(kBufferBytes);
+    // Not cleared first: a run of many small files (the IRIS set) would
+    // clear a buffer's worth for each.
+    if (!buffer_) {
+      buffer_.reset(new char[kBufferBytes]);
+      room_ = kBufferBytes;
+    }
   }
-  std::memcpy(buffer_.data() + held_, bytes.data(), bytes.size());
+  std::memcpy(buffer_.get() + held_, bytes.data(), bytes.size());
   held_ += bytes.size();
 }
 
@@ -105,7 +110,8 @@ void OutputFile::Finish() {
     Fail(platform::kErrDiskWrite, ErrorSite::FileClose, errno);
   }
   finished_ = true;
-  std::vector<char>().swap(buffer_);
+  buffer_.reset();
+  room_ = 0;
 }
 
 void OutputFile::PutInPlace() {

@@ -16,6 +16,7 @@
 // or rename), the temporary removed; the reason names the file.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,9 +28,14 @@
 
 namespace files {
 
+// Whether making a file clears the leftovers of its folder: a run that
+// writes many files into one folder (the IRIS set) clears them with its
+// first file only.
+enum class Leftovers { kClear, kClearedAlready };
+
 class OutputFile : public ByteSink {
  public:
-  OutputFile(const std::string& name, FileSteps& steps);
+  OutputFile(const std::string& name, FileSteps& steps, Leftovers leftovers = Leftovers::kClear);
   ~OutputFile() override;
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -63,7 +69,8 @@ class OutputFile : public ByteSink {
   int fd_ = -1;
   bool finished_ = false;
   bool inPlace_ = false;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t room_ = 0;
   std::size_t held_ = 0;
   std::uint64_t put_ = 0;
 };
