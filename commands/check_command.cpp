@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "commands/check_first.h"
+#include "commands/both_files_check.h"
 #include "commands/command_inputs.h"
 #include "commands/command_list.h"
 #include "commands/message_stream.h"
@@ -45,19 +45,16 @@ int RunCheck(const std::string& fileSetName, int yearOption) {
   filing::Profile profile;
   profile.taxYear = taxYear.year;
   MessageStream messages;
-  CheckPass pass(fileSetName, taxYear, profile, FiledRecords::kBoth, Unreadable::kEndsRun, messages);
   // What the filing commands will lack in the profile comes first.
-  pass.Begin(filing::CheckProfile(fileSetName, filing::FilingUses(pass.HasEmployees(), pass.HasContractors())));
-  while (pass.NextEmployee() != nullptr) {
-  }
-  while (pass.NextContractor() != nullptr) {
-  }
-  pass.Finish();
+  auto profileFindings = [](const std::string& name, bool hasEmployees, bool hasContractors) {
+    return filing::CheckProfile(name, filing::FilingUses(hasEmployees, hasContractors));
+  };
+  CheckOutcome outcome = CheckBothFiles(fileSetName, taxYear, profile, profileFindings, messages);
   messages.flush();
-  std::cout << fileSetName << ", tax year " << taxYear.year << ": " << CountText(pass.Errors(), "error") << ", "
-            << CountText(pass.Warnings(), "warning") << '\n'
-            << filing::TotalsText(pass.Totals());
-  return pass.Errors() > 0 ? kExitDataErrors : kExitDone;
+  std::cout << fileSetName << ", tax year " << taxYear.year << ": " << CountText(outcome.errors, "error") << ", "
+            << CountText(outcome.warnings, "warning") << '\n'
+            << filing::TotalsText(outcome.totals);
+  return outcome.errors > 0 ? kExitDataErrors : kExitDone;
 }
 
 }  // namespace

@@ -10,12 +10,13 @@
 namespace commands {
 
 CheckPass::CheckPass(const std::string& name, const filing::TaxYear& tax_year, const filing::Profile& profile,
-                     FiledRecords filed, Unreadable unreadable, std::ostream& messages)
+                     FiledRecords filed, Unreadable unreadable, std::ostream& messages, EmployerFile employer)
     : set_(name),
       tax_year_(tax_year),
       profile_(profile),
       filed_(filed),
       unreadable_(unreadable),
+      employer_file_(employer),
       messages_(messages),
       open_damage_(set_.Damage()),
       employee_damage_at_open_(set_.Employees().Damage().size()),
@@ -25,7 +26,7 @@ CheckPass::CheckPass(const std::string& name, const filing::TaxYear& tax_year, c
 bool CheckPass::Concerns(const std::string& file_name) const {
   if (file_name == Names().employeeFileName) return filed_ != FiledRecords::kContractors;
   if (file_name == Names().contractorFileName) return filed_ != FiledRecords::kEmployees;
-  return true;
+  return employer_file_ == EmployerFile::kSaidHere;
 }
 
 void CheckPass::Begin(std::vector<filing::Finding> first) {
@@ -35,7 +36,8 @@ void CheckPass::Begin(std::vector<filing::Finding> first) {
     if (Concerns(damage.fileName)) check_.Damage(damage);
   }
   step_findings_.clear();
-  if (Employer()) check_.Employer(*Employer());
+  if (Employer() && employer_file_ == EmployerFile::kSaidHere) check_.Employer(*Employer());
+  if (Employer() && employer_file_ == EmployerFile::kSaidElsewhere) check_.UseEmployer(*Employer());
   check_.Expect(filed_ != FiledRecords::kContractors ? set_.Employees().RecordsAtOpen() : 0,
                 filed_ != FiledRecords::kEmployees ? set_.Contractors().RecordsAtOpen() : 0);
 }

@@ -33,11 +33,16 @@ enum class FiledRecords { kEmployees, kContractors, kBoth };
 // cannot read.
 enum class Unreadable { kError, kEndsRun };
 
+// Whether the pass says the employer file's findings, or another pass
+// beside it does (the check's contractors, checked beside its employees).
+enum class EmployerFile { kSaidHere, kSaidElsewhere };
+
 class CheckPass {
  public:
   // Opens the file set NAME; nothing is checked yet.
   CheckPass(const std::string& name, const filing::TaxYear& tax_year, const filing::Profile& profile,
-            FiledRecords filed, Unreadable unreadable, std::ostream& messages);
+            FiledRecords filed, Unreadable unreadable, std::ostream& messages,
+            EmployerFile employer = EmployerFile::kSaidHere);
 
   const filing::FileSetNames& Names() const { return set_.Names(); }
   const filing::Profile& Profile() const { return profile_; }
@@ -115,6 +120,7 @@ class CheckPass {
   const filing::Profile& profile_;
   FiledRecords filed_;
   Unreadable unreadable_;
+  EmployerFile employer_file_;
   std::ostream& messages_;
   std::vector<filing::FileDamage> open_damage_;
   std::size_t employee_damage_at_open_, contractor_damage_at_open_;

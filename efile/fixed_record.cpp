@@ -125,14 +125,20 @@ void RecordBuilder::Number(const LayoutField& field, std::int64_t value) {
 void RecordBuilder::Flag(const LayoutField& field, bool set) { Number(field, set ? "1" : "0"); }
 
 void RecordBuilder::Money(const LayoutField& field, std::int64_t cents) {
-  char digits[24];
-  auto end = std::to_chars(digits, digits + sizeof digits, cents).ptr;
-  auto size = static_cast<std::size_t>(end - digits);
-  if (cents < 0 || size > static_cast<std::size_t>(field.length)) {
-    throw FieldValueError(Where(layout_.id, field) + ": " + std::to_string(cents) +
-                          " cents does not fit " + std::to_string(field.length) + " digits");
-  }
-  PutDigits(At(field), field, std::string_view(digits, size));
+  // The digits right-justified, written from the right; the field's zeros
+  // before them.
+  char* begin = At(field);
+  char* at = begin + field.length;
+  auto rest = static_cast<std::uint64_t>(cents);
+  do {
+    if (cents < 0 || at == begin) {
+      throw FieldValueError(Where(layout_.id, field) + ": " + std::to_string(cents) + " cents does not fit " +
+                            std::to_string(field.length) + " digits");
+    }
+    *--at = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  std::fill(begin, at, '0');
   auto given = std::find_if(amounts_.begin(), amounts_.end(), [&](const auto& amount) { return amount.first == &field; });
   if (given == amounts_.end()) {
     amounts_.emplace_back(&field, cents);

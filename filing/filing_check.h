@@ -50,6 +50,9 @@ class FilingCheck {
   void Damage(const FileDamage& damage);
   // The employer record, before any employee or contractor.
   void Employer(const data::EmployerRecord& employer);
+  // The same without its rules, for a check of the contractors beside one
+  // of the employer and the employees, which says them.
+  void UseEmployer(const data::EmployerRecord& employer) { employer_ = employer; }
   // Room for the numbers of that many records, known from the files'
   // sizes, so that nothing is copied as they come.
   void Expect(std::size_t employees, std::size_t contractors);

@@ -7,15 +7,15 @@ namespace filing {
 namespace {
 
 // Sorts nine-digit numbers (below 2^30) in place: one pass puts each in
-// its bucket by its top twelve bits, then each bucket, a few hundred
-// numbers at most for a million, is sorted on its own.
+// its bucket by its top sixteen bits, then each bucket, a handful of
+// numbers for a million, is sorted on its own.
 void SortNineDigitNumbers(std::vector<std::uint32_t>& numbers) {
-  constexpr int kShift = 18;
-  constexpr std::size_t kBuckets = std::size_t{1} << 12;
-  std::vector<std::size_t> next(kBuckets + 1, 0);
+  constexpr int kShift = 14;
+  constexpr std::size_t kBuckets = std::size_t{1} << 16;
+  std::vector<std::uint32_t> next(kBuckets + 1, 0);
   for (std::uint32_t number : numbers) ++next[(number >> kShift) + 1];
   for (std::size_t bucket = 1; bucket <= kBuckets; ++bucket) next[bucket] += next[bucket - 1];
-  std::vector<std::size_t> end(next.begin() + 1, next.end());
+  std::vector<std::uint32_t> end(next.begin() + 1, next.end());
   for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
     while (next[bucket] < end[bucket]) {
       std::uint32_t number = numbers[next[bucket]];
@@ -27,9 +27,9 @@ void SortNineDigitNumbers(std::vector<std::uint32_t>& numbers) {
       }
     }
   }
-  std::size_t begin = 0;
+  std::uint32_t begin = 0;
   for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
-    std::sort(numbers.begin() + static_cast<std::ptrdiff_t>(begin), numbers.begin() + static_cast<std::ptrdiff_t>(end[bucket]));
+    if (end[bucket] - begin > 1) std::sort(numbers.begin() + begin, numbers.begin() + end[bucket]);
     begin = end[bucket];
   }
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The check of a whole file set, as `yearend check` runs it: the employer
+// and the employees checked on this thread while the contractors are on a
+// helper thread beside it, their findings held (up to a few MiB) and
+// written after the employees', so that the messages come in file order
+// as one pass over both files would give them, in about the time of the
+// larger file alone.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "filing/finding.h"
+#include "filing/profile.h"
+#include "filing/tax_year.h"
+#include "filing/totals.h"
+
+namespace commands {
+
+struct CheckOutcome {
+  int errors = 0;
+  int warnings = 0;
+  filing::FilingTotals totals;
+};
+
+// Checks file set `name`, writing every finding on `messages`: first the
+// profile's, from `profileFindings(hasEmployees, hasContractors)`, then
+// the employer file's, the employees', the contractors' and the end
+// step's. A file that cannot be read ends the command (exit 2).
+CheckOutcome CheckBothFiles(const std::string& name, const filing::TaxYear& taxYear, const filing::Profile& profile,
+                            std::vector<filing::Finding> (*profileFindings)(const std::string&, bool, bool),
+                            std::ostream& messages);
+
+}  // namespace commands
