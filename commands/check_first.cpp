@@ -1,5 +1,7 @@
 #include "commands/check_first.h"
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
 
 #include "commands/command_inputs.h"
@@ -9,14 +11,32 @@
 
 namespace commands {
 
+namespace {
+
+// A part of the filed file for the stream of the pass; the other file's
+// stream gives nothing when the pass does not go through it.
+filing::RecordRange RangeOf(const PassScope& scope, FiledRecords file) {
+  if (scope.filed == FiledRecords::kBoth) return {};
+  if (scope.filed != file) return {0, 0};
+  return scope.part;
+}
+
+bool AnyStateTax(const std::string& contractor_file) {
+  filing::RecordStream<data::ContractorRecord> contractors(contractor_file);
+  while (const data::ContractorRecord* contractor = contractors.Next()) {
+    if (filing::ToCents(contractor->StateIncomeTaxWithheld) != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 CheckPass::CheckPass(const std::string& name, const filing::TaxYear& tax_year, const filing::Profile& profile,
-                     FiledRecords filed, Unreadable unreadable, std::ostream& messages, EmployerFile employer)
-    : set_(name),
+                     PassScope scope, std::ostream& messages)
+    : set_(name, RangeOf(scope, FiledRecords::kEmployees), RangeOf(scope, FiledRecords::kContractors)),
       tax_year_(tax_year),
       profile_(profile),
-      filed_(filed),
-      unreadable_(unreadable),
-      employer_file_(employer),
+      scope_(scope),
       messages_(messages),
       open_damage_(set_.Damage()),
       employee_damage_at_open_(set_.Employees().Damage().size()),
@@ -24,29 +44,43 @@ CheckPass::CheckPass(const std::string& name, const filing::TaxYear& tax_year, c
       check_(set_.Names(), tax_year, profile, printer_) {}
 
 bool CheckPass::Concerns(const std::string& file_name) const {
-  if (file_name == Names().employeeFileName) return filed_ != FiledRecords::kContractors;
-  if (file_name == Names().contractorFileName) return filed_ != FiledRecords::kEmployees;
-  return employer_file_ == EmployerFile::kSaidHere;
+  bool starts_file = scope_.part.first == 0;
+  if (file_name == Names().employeeFileName) return scope_.filed != FiledRecords::kContractors && starts_file;
+  if (file_name == Names().contractorFileName) return scope_.filed != FiledRecords::kEmployees && starts_file;
+  return scope_.employer;
 }
 
 void CheckPass::Begin(std::vector<filing::Finding> first) {
-  if (unreadable_ == Unreadable::kEndsRun) RequireReadable(Names(), open_damage_);
+  if (scope_.unreadable == Unreadable::kEndsRun) RequireReadable(Names(), open_damage_);
   check_.Include(std::move(first));
   for (const filing::FileDamage& damage : open_damage_) {
     if (Concerns(damage.fileName)) check_.Damage(damage);
   }
   step_findings_.clear();
-  if (Employer() && employer_file_ == EmployerFile::kSaidHere) check_.Employer(*Employer());
-  if (Employer() && employer_file_ == EmployerFile::kSaidElsewhere) check_.UseEmployer(*Employer());
-  check_.Expect(filed_ != FiledRecords::kContractors ? set_.Employees().RecordsAtOpen() : 0,
-                filed_ != FiledRecords::kEmployees ? set_.Contractors().RecordsAtOpen() : 0);
+  if (Employer() && scope_.employer) {
+    bool contractors = scope_.filed != FiledRecords::kEmployees || scope_.contractors_elsewhere;
+    std::string contractor_file = Names().contractorFileName;
+    check_.Employer(*Employer(), contractors ? std::function<bool()>([contractor_file] {
+      return AnyStateTax(contractor_file);
+    }) : std::function<bool()>());
+  } else if (Employer()) {
+    check_.UseEmployer(*Employer());
+  }
+  // The pass that starts a file makes the places of the numbers of all
+  // its records; the passes of its other parts fill theirs.
+  if (scope_.part.first > 0) return;
+  auto expected = [this](FiledRecords file, std::size_t records) -> std::size_t {
+    return scope_.filed == FiledRecords::kBoth || scope_.filed == file ? records : 0;
+  };
+  check_.Expect(expected(FiledRecords::kEmployees, set_.Employees().RecordsAtOpen()),
+                expected(FiledRecords::kContractors, set_.Contractors().RecordsAtOpen()));
 }
 
 template <typename Stream>
 void CheckPass::SayReadDamage(Stream& records, std::size_t known) {
   for (std::size_t index = known; index < records.Damage().size(); ++index) {
     const filing::FileDamage& damage = records.Damage()[index];
-    if (unreadable_ == Unreadable::kEndsRun && damage.kind == filing::FileDamage::Kind::Unreadable) {
+    if (scope_.unreadable == Unreadable::kEndsRun && damage.kind == filing::FileDamage::Kind::Unreadable) {
       messages_.flush();
       throw CommandFailure(filing::DamageText(damage));
     }

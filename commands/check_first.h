@@ -33,16 +33,30 @@ enum class FiledRecords { kEmployees, kContractors, kBoth };
 // cannot read.
 enum class Unreadable { kError, kEndsRun };
 
-// Whether the pass says the employer file's findings, or another pass
-// beside it does (the check's contractors, checked beside its employees).
-enum class EmployerFile { kSaidHere, kSaidElsewhere };
+// What one pass of a run goes through and says.
+struct PassScope {
+  explicit PassScope(FiledRecords filed_records) : filed(filed_records) {}
+
+  FiledRecords filed;
+  Unreadable unreadable = Unreadable::kError;
+  // The pass says the employer file's findings; false when another pass
+  // of the run does.
+  bool employer = true;
+  // The contractors are checked by another pass of the run (so the
+  // employer's state number, which goes to the IRIS files, is checked
+  // here all the same).
+  bool contractors_elsewhere = false;
+  // The part of the filed file this pass goes through, for a run of
+  // passes side by side; the pass of the part that starts the file says
+  // the damage the open found in it.
+  filing::RecordRange part;
+};
 
 class CheckPass {
  public:
   // Opens the file set NAME; nothing is checked yet.
   CheckPass(const std::string& name, const filing::TaxYear& tax_year, const filing::Profile& profile,
-            FiledRecords filed, Unreadable unreadable, std::ostream& messages,
-            EmployerFile employer = EmployerFile::kSaidHere);
+            PassScope scope, std::ostream& messages);
 
   const filing::FileSetNames& Names() const { return set_.Names(); }
   const filing::Profile& Profile() const { return profile_; }
@@ -59,6 +73,9 @@ class CheckPass {
   // The files held records at the open.
   bool HasEmployees() const { return set_.Employees().RecordsAtOpen() > 0; }
   bool HasContractors() const { return set_.Contractors().RecordsAtOpen() > 0; }
+  // The check of the pass, for a run that gathers its passes' end steps
+  // and totals into one.
+  filing::FilingCheck& Check() { return check_; }
 
   // The next employee (contractor) record, checked and added to the
   // totals, or nullptr after the last; valid until the next call. An
@@ -118,9 +135,7 @@ class CheckPass {
   filing::FileSetStream set_;
   const filing::TaxYear& tax_year_;
   const filing::Profile& profile_;
-  FiledRecords filed_;
-  Unreadable unreadable_;
-  EmployerFile employer_file_;
+  PassScope scope_;
   std::ostream& messages_;
   std::vector<filing::FileDamage> open_damage_;
   std::size_t employee_damage_at_open_, contractor_damage_at_open_;

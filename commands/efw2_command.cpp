@@ -43,7 +43,7 @@ int WriteEfw2File(const Efw2Options& options) {
   ProfileAndYear read = ReadProfileAndYear(options.name, filing::kEfw2ProfileKeys);
   const efile::Efw2Layout& layout = *efile::Efw2LayoutFor(read.profile.taxYear);
   MessageStream messages;
-  CheckPass pass(options.name, *read.tax_year, read.profile, FiledRecords::kEmployees, Unreadable::kError, messages);
+  CheckPass pass(options.name, *read.tax_year, read.profile, PassScope(FiledRecords::kEmployees), messages);
   pass.Begin();
   std::unique_ptr<files::OutputFile> output = OpenOutput(options.name, file_name);
   std::optional<efile::Efw2Writer> writer;

@@ -32,7 +32,7 @@ std::string WrittenText(const IrisOutputFiles& files, efile::IrisForm form, std:
 int WriteIrisFiles(const std::string& name, const std::string& prefix_option) {
   ProfileAndYear read = ReadProfileAndYear(name, filing::kIrisProfileKeys);
   MessageStream messages;
-  CheckPass pass(name, *read.tax_year, read.profile, FiledRecords::kContractors, Unreadable::kError, messages);
+  CheckPass pass(name, *read.tax_year, read.profile, PassScope(FiledRecords::kContractors), messages);
   pass.Begin();
   IrisOutputFiles files(name, prefix_option.empty() ? name : prefix_option);
   std::optional<efile::IrisWriter> writer;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "filing/checks.h"
 #include "filing/filing_check.h"
 
@@ -37,7 +39,12 @@ std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, co
   KeptFindings kept(out);
   FilingCheck check(set.Names(), taxYear, profile, kept);
   for (const FileDamage& damage : set.damage) check.Damage(damage);
-  if (set.employer) check.Employer(*set.employer);
+  if (set.employer) {
+    check.Employer(*set.employer, [&set] {
+      return std::any_of(set.contractors.begin(), set.contractors.end(),
+                         [](const data::ContractorRecord& c) { return ToCents(c.StateIncomeTaxWithheld) != 0; });
+    });
+  }
   check.Expect(set.employees.size(), set.contractors.size());
   int record = 0;
   for (const data::EmployeeRecord& employee : set.employees) check.Employee(employee, ++record);

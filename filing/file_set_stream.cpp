@@ -4,8 +4,10 @@
 
 namespace filing {
 
-FileSetStream::FileSetStream(const std::string& name)
-    : names_(NamesOf(name)), employees_(names_.employeeFileName), contractors_(names_.contractorFileName) {
+FileSetStream::FileSetStream(const std::string& name, RecordRange employees, RecordRange contractors)
+    : names_(NamesOf(name)),
+      employees_(names_.employeeFileName, employees),
+      contractors_(names_.contractorFileName, contractors) {
   RecordStream<data::EmployerRecord> employerFile(names_.employerFileName);
   if (const data::EmployerRecord* employer = employerFile.Next()) employer_ = *employer;
   employerDamage_ = employerFile.Damage();

@@ -18,7 +18,8 @@ namespace filing {
 
 class FileSetStream {
  public:
-  explicit FileSetStream(const std::string& name);
+  // The employee and contractor streams give the records of their ranges.
+  explicit FileSetStream(const std::string& name, RecordRange employees = {}, RecordRange contractors = {});
 
   const FileSetNames& Names() const { return names_; }
   // Present when the employer file holds a whole record (its first).

@@ -2,6 +2,7 @@
 
 #include "filing/address_rules.h"
 #include "filing/checks.h"
+#include "filing/plain_letters.h"
 #include "filing/record_text.h"
 #include "filing/tin.h"
 
@@ -89,16 +90,31 @@ void FilingCheck::Damage(const FileDamage& damage) {
   Pass(findings_);
 }
 
-void FilingCheck::Employer(const data::EmployerRecord& employer) {
+void FilingCheck::Employer(const data::EmployerRecord& employer, const std::function<bool()>& anyContractorStateTax) {
   employer_ = employer;
   findings_ = CheckEmployer(employer, names_.employerFileName);
+  Pass(findings_);
+  if (!anyContractorStateTax) return;
+  std::string number = RecordText(employer.EmployerStateId);
+  if (IsPlainAscii(number) || !anyContractorStateTax()) return;
+  {
+    RecordFindings findings(findings_, names_.employerFileName, 1, RecordText(employer.EmployerName));
+    CheckPlainLetters(findings, "", "state number", number, "IRIS");
+  }
   Pass(findings_);
 }
 
 void FilingCheck::Expect(std::size_t employees, std::size_t contractors) {
-  ssns_.Reserve(employees);
-  tins_.Reserve(contractors);
+  ssns_->Reserve(employees);
+  tins_->Reserve(contractors);
 }
+
+void FilingCheck::NumbersTo(FilingCheck& whole) {
+  ssns_ = &whole.ssnsHere_;
+  tins_ = &whole.tinsHere_;
+}
+
+void FilingCheck::AddTotalsOf(const FilingCheck& part) { AddTotals(totals_, part.totals_); }
 
 void FilingCheck::Employee(const data::EmployeeRecord& employee, int record) {
   employee_ = &employee;
@@ -111,7 +127,7 @@ void FilingCheck::Employee(const data::EmployeeRecord& employee, int record) {
   }
   Pass(findings_);
   AddToTotals(totals_, w2_);
-  if (std::optional<std::uint32_t> ssn = SsnNumber(employee)) ssns_.Add(*ssn);
+  if (std::optional<std::uint32_t> ssn = SsnNumber(employee)) ssns_->Add(static_cast<std::size_t>(record), *ssn);
 }
 
 const W2Boxes& FilingCheck::EmployeeBoxes() {
@@ -129,39 +145,25 @@ const Contractor1099s& FilingCheck::Contractor(const data::ContractorRecord& con
   }
   Pass(findings_);
   AddToTotals(totals_, forms_);
-  if (std::optional<std::uint32_t> tin = TinNumber(forms_.recipient)) tins_.Add(*tin);
-  if (!payerStateNumberChecked_ && ToCents(contractor.StateIncomeTaxWithheld) != 0) CheckPayerStateNumber();
+  if (std::optional<std::uint32_t> tin = TinNumber(forms_.recipient)) {
+    tins_->Add(static_cast<std::size_t>(record), *tin);
+  }
   return forms_;
 }
 
-// The employer's state number goes to the IRIS files only with a
-// contractor's state tax: then its characters must be ones IRIS takes.
-// Said once, at the first such contractor.
-void FilingCheck::CheckPayerStateNumber() {
-  payerStateNumberChecked_ = true;
-  if (!employer_) return;
-  int stepErrors = stepErrors_;
-  {
-    RecordFindings findings(findings_, names_.employerFileName, 1, RecordText(employer_->EmployerName));
-    CheckPlainLetters(findings, "", "state number", RecordText(employer_->EmployerStateId), "IRIS");
-  }
-  Pass(findings_);
-  stepErrors_ += stepErrors;
-}
-
 void FilingCheck::Finish(SecondLook& again) {
-  ssns_.Settle();
-  tins_.Settle();
+  ssns_->Settle();
+  tins_->Settle();
   stepErrors_ = 0;
-  if (ssns_.Any()) WarnRepeatedSsns(again);
-  if (tins_.Any()) WarnRepeatedTins(again);
+  if (ssns_->Any()) WarnRepeatedSsns(again);
+  if (tins_->Any()) WarnRepeatedTins(again);
 }
 
 void FilingCheck::WarnRepeatedSsns(SecondLook& again) {
   again.Employees([this](const data::EmployeeRecord& employee, int record) {
     W2Boxes w2 = MapEmployee(employee, noEmployer_);
     std::optional<std::uint32_t> ssn = SsnNumber(employee);
-    RepeatedNumbers::FirstHolder* first = ssn ? ssns_.Holder(*ssn) : nullptr;
+    RepeatedNumbers::FirstHolder* first = ssn ? ssns_->Holder(*ssn) : nullptr;
     if (first == nullptr) return;
     if (first->record == 0) {
       *first = {record, EmployeeDisplayName(employee)};
@@ -178,7 +180,7 @@ void FilingCheck::WarnRepeatedTins(SecondLook& again) {
   again.Contractors([this](const data::ContractorRecord& contractor, int record) {
     Recipient1099 recipient = MapContractor(contractor, noEmployer_).recipient;
     std::optional<std::uint32_t> tin = TinNumber(recipient);
-    RepeatedNumbers::FirstHolder* first = tin ? tins_.Holder(*tin) : nullptr;
+    RepeatedNumbers::FirstHolder* first = tin ? tins_->Holder(*tin) : nullptr;
     if (first == nullptr) return;
     if (first->record == 0) {
       *first = {record, recipient.name};

@@ -48,14 +48,26 @@ class FilingCheck {
   // A damaged file: an error, but for a missing employee or contractor
   // file (a file set may have no employees or no contractors).
   void Damage(const FileDamage& damage);
-  // The employer record, before any employee or contractor.
-  void Employer(const data::EmployerRecord& employer);
+  // The employer record, before any employee or contractor. Given
+  // `anyContractorStateTax` (a run that files or checks the 1099s), its
+  // state number too: it goes to the IRIS files when a contractor had
+  // state tax withheld, and must then be in characters IRIS takes. The
+  // contractors are looked at for it only when the number has others.
+  void Employer(const data::EmployerRecord& employer, const std::function<bool()>& anyContractorStateTax = {});
   // The same without its rules, for a check of the contractors beside one
   // of the employer and the employees, which says them.
   void UseEmployer(const data::EmployerRecord& employer) { employer_ = employer; }
   // Room for the numbers of that many records, known from the files'
   // sizes, so that nothing is copied as they come.
   void Expect(std::size_t employees, std::size_t contractors);
+
+  // For a check of one part of the files beside the checks of the other
+  // parts: the SSNs and TINs go to `whole`'s places (made for every
+  // record by its Expect), so that its end step sees all of them. The
+  // places of each part are its own: the parts may run at once.
+  void NumbersTo(FilingCheck& whole);
+  // Adds the totals of `part`, a check of another part of the same files.
+  void AddTotalsOf(const FilingCheck& part);
 
   // Employee record `record` (from 1): its rules, and its W-2 added to
   // the totals. The record must stay in place until the next step.
@@ -78,7 +90,6 @@ class FilingCheck {
 
  private:
   void Pass(std::vector<Finding>& findings);
-  void CheckPayerStateNumber();
   void WarnRepeatedSsns(SecondLook& again);
   void WarnRepeatedTins(SecondLook& again);
 
@@ -87,13 +98,14 @@ class FilingCheck {
   FindingSink& sink_;
   std::optional<data::EmployerRecord> employer_;
   data::EmployerRecord noEmployer_{};
-  bool payerStateNumberChecked_ = false;
   std::vector<Finding> findings_;
   W2Boxes w2_;
   const data::EmployeeRecord* employee_ = nullptr;
   bool w2Texts_ = false;
   Contractor1099s forms_;
-  RepeatedNumbers ssns_, tins_;
+  RepeatedNumbers ssnsHere_, tinsHere_;
+  RepeatedNumbers* ssns_ = &ssnsHere_;
+  RepeatedNumbers* tins_ = &tinsHere_;
   FilingTotals totals_;
   int stepErrors_ = 0, errors_ = 0, warnings_ = 0;
 };

@@ -16,8 +16,8 @@ constexpr std::size_t kBlockBytes = 256 * 1024;
 
 }  // namespace
 
-RecordBlockSource::RecordBlockSource(const std::string& fileName, std::size_t recordSize)
-    : fileName_(fileName), recordSize_(recordSize) {
+RecordBlockSource::RecordBlockSource(const std::string& fileName, std::size_t recordSize, RecordRange range)
+    : fileName_(fileName), recordSize_(recordSize), left_(range.count) {
   fd_ = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) {
     int saved = errno;
@@ -42,6 +42,16 @@ RecordBlockSource::RecordBlockSource(const std::string& fileName, std::size_t re
     auto size = static_cast<std::size_t>(info.st_size);
     recordsAtOpen_ = size / recordSize;
     if (size % recordSize != 0) NotePartialRecord(recordsAtOpen_, size % recordSize);
+  }
+  if (range.first > 0) {
+    auto at = static_cast<off_t>(range.first * recordSize);
+    if (lseek(fd_, at, SEEK_SET) != at) {
+      int saved = errno;
+      ended_ = true;
+      NoteDamage(FileDamage::Kind::Unreadable, std::strerror(saved));
+      return;
+    }
+    number_ = static_cast<int>(range.first);
   }
   block_.resize(std::max<std::size_t>(kBlockBytes / recordSize, 1) * recordSize + recordSize);
 }
@@ -90,6 +100,10 @@ void RecordBlockSource::Refill() {
 
 const std::uint8_t* RecordBlockSource::NextBytes() {
   if (ended_) return nullptr;
+  if (left_ == 0) {
+    ended_ = true;
+    return nullptr;
+  }
   if (held_ - offset_ < recordSize_) {
     Refill();
     if (held_ - offset_ < recordSize_) {
@@ -103,6 +117,7 @@ const std::uint8_t* RecordBlockSource::NextBytes() {
   const std::uint8_t* bytes = block_.data() + offset_;
   offset_ += recordSize_;
   ++number_;
+  --left_;
   return bytes;
 }
 

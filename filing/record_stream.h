@@ -17,20 +17,28 @@
 
 namespace filing {
 
+// The records a stream gives: `count` from record `first` + 1 on, for a
+// run that goes through parts of a file side by side; the whole file by
+// default.
+struct RecordRange {
+  std::size_t first = 0;
+  std::size_t count = static_cast<std::size_t>(-1);
+};
+
 class RecordBlockSource {
  public:
   // Opens `fileName` read-only. A missing or unreadable file is noted in
   // Damage() and yields no record; so are bytes after the last whole
   // record of a regular file.
-  RecordBlockSource(const std::string& fileName, std::size_t recordSize);
+  RecordBlockSource(const std::string& fileName, std::size_t recordSize, RecordRange range = {});
   ~RecordBlockSource();
   RecordBlockSource(const RecordBlockSource&) = delete;
   RecordBlockSource& operator=(const RecordBlockSource&) = delete;
 
-  // The next whole record's bytes, or nullptr at the end of the file. At
-  // the end, bytes after the last whole record not noted at the open (a
-  // file that is no regular file, or grew) are noted as a partial record,
-  // and a failed read as an unreadable file.
+  // The next whole record's bytes, or nullptr at the end of the range or
+  // the file. At the end of the file, bytes after the last whole record
+  // not noted at the open (a file that is no regular file, or grew) are
+  // noted as a partial record; a failed read as an unreadable file.
   const std::uint8_t* NextBytes();
   // The number (from 1) of the record NextBytes gave last.
   int Number() const { return number_; }
@@ -56,6 +64,7 @@ class RecordBlockSource {
   std::vector<std::uint8_t> block_;
   std::size_t held_ = 0;     // bytes in block_
   std::size_t offset_ = 0;   // the next record's first byte in block_
+  std::size_t left_;         // records of the range not given yet
   int number_ = 0;
   std::vector<FileDamage> damage_;
 };
@@ -65,7 +74,8 @@ class RecordBlockSource {
 template <typename Record>
 class RecordStream {
  public:
-  explicit RecordStream(const std::string& fileName) : source_(fileName, sizeof(Record)) {}
+  explicit RecordStream(const std::string& fileName, RecordRange range = {})
+      : source_(fileName, sizeof(Record), range) {}
 
   // The next record, or nullptr at the end; valid until the next call.
   const Record* Next() {

@@ -48,11 +48,18 @@ std::optional<std::uint32_t> NineDigitNumber(std::string_view text) {
   return number;
 }
 
-void RepeatedNumbers::Reserve(std::size_t records) { numbers_.reserve(records); }
+void RepeatedNumbers::Reserve(std::size_t records) { numbers_.assign(records, kNone); }
 
-void RepeatedNumbers::Add(std::uint32_t number) { numbers_.push_back(number); }
+void RepeatedNumbers::Add(std::size_t record, std::uint32_t number) {
+  if (record >= 1 && record <= numbers_.size()) {
+    numbers_[record - 1] = number;
+  } else {
+    numbers_.push_back(number);
+  }
+}
 
 void RepeatedNumbers::Settle() {
+  numbers_.erase(std::remove(numbers_.begin(), numbers_.end(), kNone), numbers_.end());
   SortNineDigitNumbers(numbers_);
   for (std::size_t at = 1; at < numbers_.size(); ++at) {
     if (numbers_[at] == numbers_[at - 1] && (repeated_.empty() || repeated_.back() != numbers_[at])) {

@@ -18,9 +18,13 @@ std::optional<std::uint32_t> NineDigitNumber(std::string_view text);
 
 class RepeatedNumbers {
  public:
-  // Room for `records` numbers, so that the array is not copied as it grows.
+  // A place for each of `records` records, so that the array is not
+  // copied as it grows and parts of a file checked side by side each fill
+  // their own places.
   void Reserve(std::size_t records);
-  void Add(std::uint32_t number);
+  // The number of record `record` (from 1): in its place, or after the
+  // places for a record past them (a file that grew).
+  void Add(std::size_t record, std::uint32_t number);
 
   // Sorts what was added, keeps each number that was added more than once
   // and frees the rest. Add is not called after it.
@@ -38,6 +42,8 @@ class RepeatedNumbers {
   FirstHolder* Holder(std::uint32_t number);
 
  private:
+  // No number in the place (not nine digits, or no record there).
+  static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
   std::vector<std::uint32_t> numbers_;
   // The repeated numbers, sorted, and their first holders.
   std::vector<std::uint32_t> repeated_;

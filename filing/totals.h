@@ -38,6 +38,9 @@ struct FilingTotals {
 
 FilingTotals TotalsOf(const FileSet& fileSet);
 
+// Adds the totals of another part of the same files, box by box.
+void AddTotals(FilingTotals& totals, const FilingTotals& part);
+
 // Adds one employee's W-2, or one contractor's 1099s, to running totals.
 void AddToTotals(FilingTotals& totals, const W2Boxes& w2);
 void AddToTotals(FilingTotals& totals, const Contractor1099s& forms);
