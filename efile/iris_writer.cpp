@@ -1,5 +1,7 @@
 #include "efile/iris_writer.h"
 
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 
@@ -74,6 +76,7 @@ class RowValues {
     }
     values_.resize(slots_.Size());
     fixed_.resize(slots_.Size());
+    touched_.reserve(slots_.Size());
   }
 
   std::string& operator[](std::string_view key) {
@@ -90,10 +93,10 @@ class RowValues {
   // The values given so far are the same on every row (the payer's): they
   // are never cleared, and a row is not to give them again.
   void Fix() {
-    for (std::size_t slot : touched_) fixed_[slot] = true;
+    for (std::size_t slot : touched_) fixed_[slot] = 1;
     touched_.clear();
   }
-  bool Fixed(std::size_t slot) const { return fixed_[slot]; }
+  bool Fixed(std::size_t slot) const { return fixed_[slot] != 0; }
 
   // The slot of each of `columns`, in order.
   std::vector<std::size_t> SlotsOf(std::span<const IrisColumn> columns) const {
@@ -113,7 +116,7 @@ class RowValues {
  private:
   KeySlots slots_;
   std::vector<std::string> values_;
-  std::vector<bool> fixed_;
+  std::vector<char> fixed_;
   std::vector<std::size_t> touched_;
   std::string dropped_;
 };
@@ -314,10 +317,32 @@ void AppendField(std::string& row, std::string_view field) {
 
 // The same into room for twice the field and its quotes at `out`; the
 // end of what was written.
-char* PutField(char* out, std::string_view field) {
+// A comma, a quote or a line break in the field: eight bytes at a time.
+bool NeedsQuotes(std::string_view field) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+  auto has = [](std::uint64_t bytes, char c) {
+    std::uint64_t diff = bytes ^ (kOnes * static_cast<unsigned char>(c));
+    return (diff - kOnes) & ~diff & kHighs;
+  };
+  std::size_t at = 0;
+  for (; at + 8 <= field.size(); at += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, field.data() + at, sizeof bytes);
+    if ((has(bytes, ',') | has(bytes, '"') | has(bytes, '\r') | has(bytes, '\n')) != 0) return true;
+  }
   bool quoted = false;
-  for (char c : field) quoted |= c == ',' || c == '"' || c == '\r' || c == '\n';
-  if (!quoted) return std::copy(field.begin(), field.end(), out);
+  for (; at < field.size(); ++at) {
+    char c = field[at];
+    quoted |= c == ',' || c == '"' || c == '\r' || c == '\n';
+  }
+  return quoted;
+}
+
+char* PutField(char* out, std::string_view field) {
+  if (!NeedsQuotes(field)) {
+    std::memcpy(out, field.data(), field.size());
+    return out + field.size();
+  }
   *out++ = '"';
   for (char c : field) {
     if (c == '"') *out++ = '"';
