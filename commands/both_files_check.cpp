@@ -101,7 +101,7 @@ class Helper {
 
 CheckOutcome CheckBothFiles(const std::string& name, const filing::TaxYear& taxYear, const filing::Profile& profile,
                             std::vector<filing::Finding> (*profileFindings)(const std::string&, bool, bool),
-                            std::ostream& messages) {
+                            const filing::RecordRules* moreRules, std::ostream& messages) {
   filing::FileSetNames names = filing::NamesOf(name);
   std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
   std::vector<filing::RecordRange> employee_parts =
@@ -111,8 +111,9 @@ CheckOutcome CheckBothFiles(const std::string& name, const filing::TaxYear& taxY
 
   // The first part of the employees is checked here and says the employer
   // file and the profile; every other part on a helper.
-  auto scope = [](FiledRecords filed, filing::RecordRange part) {
+  auto scope = [moreRules](FiledRecords filed, filing::RecordRange part) {
     PassScope scope(filed);
+    scope.more_rules = moreRules;
     scope.unreadable = Unreadable::kEndsRun;
     scope.employer = false;
     scope.part = part;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "filing/checks.h"
 #include "filing/finding.h"
 #include "filing/profile.h"
 #include "filing/tax_year.h"
@@ -26,9 +27,11 @@ struct CheckOutcome {
 // Checks file set `name`, writing every finding on `messages`: first the
 // profile's, from `profileFindings(hasEmployees, hasContractors)`, then
 // the employer file's, the employees', the contractors' and the end
-// step's. A file that cannot be read ends the command (exit 2).
+// step's; each record held to `moreRules` too (may be null; called from
+// several threads at once). A file that cannot be read ends the command
+// (exit 2).
 CheckOutcome CheckBothFiles(const std::string& name, const filing::TaxYear& taxYear, const filing::Profile& profile,
                             std::vector<filing::Finding> (*profileFindings)(const std::string&, bool, bool),
-                            std::ostream& messages);
+                            const filing::RecordRules* moreRules, std::ostream& messages);
 
 }  // namespace commands

@@ -41,7 +41,7 @@ CheckPass::CheckPass(const std::string& name, const filing::TaxYear& tax_year, c
       open_damage_(set_.Damage()),
       employee_damage_at_open_(set_.Employees().Damage().size()),
       contractor_damage_at_open_(set_.Contractors().Damage().size()),
-      check_(set_.Names(), tax_year, profile, printer_) {}
+      check_(set_.Names(), tax_year, profile, printer_, scope.more_rules) {}
 
 bool CheckPass::Concerns(const std::string& file_name) const {
   bool starts_file = scope_.part.first == 0;
@@ -51,7 +51,17 @@ bool CheckPass::Concerns(const std::string& file_name) const {
 }
 
 void CheckPass::Begin(std::vector<filing::Finding> first) {
-  if (scope_.unreadable == Unreadable::kEndsRun) RequireReadable(Names(), open_damage_);
+  if (scope_.unreadable == Unreadable::kEndsRun) {
+    // A file the run reads and cannot read ends it; the other kind of
+    // records plays no part.
+    for (const filing::FileDamage& damage : open_damage_) {
+      bool read = damage.fileName == Names().employerFileName ||
+                  (damage.fileName == Names().employeeFileName && scope_.filed != FiledRecords::kContractors) ||
+                  (damage.fileName == Names().contractorFileName &&
+                   (scope_.filed != FiledRecords::kEmployees || scope_.contractors_elsewhere));
+      if (read && damage.kind == filing::FileDamage::Kind::Unreadable) throw CommandFailure(filing::DamageText(damage));
+    }
+  }
   check_.Include(std::move(first));
   for (const filing::FileDamage& damage : open_damage_) {
     if (Concerns(damage.fileName)) check_.Damage(damage);

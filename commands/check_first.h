@@ -50,6 +50,9 @@ struct PassScope {
   // passes side by side; the pass of the part that starts the file says
   // the damage the open found in it.
   filing::RecordRange part;
+  // Rules of the layers above every record is held to as well (the kept
+  // verification answers); may be null.
+  const filing::RecordRules* more_rules = nullptr;
 };
 
 class CheckPass {
@@ -67,8 +70,8 @@ class CheckPass {
 
   // Says `first` (findings made elsewhere, the profile's), the damage
   // found at the open and checks the employer record. With
-  // Unreadable::kEndsRun, an unreadable file or a set without any of its
-  // files ends the command first.
+  // Unreadable::kEndsRun, a file the run reads and cannot read ends the
+  // command first.
   void Begin(std::vector<filing::Finding> first = {});
   // The files held records at the open.
   bool HasEmployees() const { return set_.Employees().RecordsAtOpen() > 0; }
@@ -101,7 +104,7 @@ class CheckPass {
   void Error(const std::string& message, const ErrorPlace& place);
 
   // No error of the check, a writer or the command so far.
-  bool Sound() const { return places_.Empty(); }
+  bool Sound() const { return places_.Count() == 0; }
   // "yearend: 2 errors (...) stop `what`; nothing written".
   std::string RefusalLine(std::string_view what) const { return places_.RefusalLine(what); }
 
@@ -144,7 +147,7 @@ class CheckPass {
   filing::FilingCheck check_;
   // The findings of the step under way, for the notes.
   std::vector<filing::Finding> step_findings_;
-  ErrorPlaces places_;
+  ErrorTally places_;
   int record_ = 0;
   const filing::Contractor1099s* forms_ = nullptr;
 };

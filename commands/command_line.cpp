@@ -1,7 +1,10 @@
 #include "commands/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <new>
 #include <cstdio>
 #include <iostream>
 
@@ -16,15 +19,30 @@ namespace commands {
 
 namespace {
 
+// What the command printed on standard output must have reached it: a
+// full disk behind a redirection is a failure, not a success.
+int WithStandardOutputWritten(int exitCode) {
+  errno = 0;
+  std::cout.flush();
+  if (std::cout) return exitCode;
+  std::cerr << "yearend: standard output: cannot be written" << (errno != 0 ? ": " : "")
+            << (errno != 0 ? std::strerror(errno) : "") << '\n';
+  return kExitUsage;
+}
+
 int RunAction(const CommandAction& action) {
   try {
-    return action();
+    return WithStandardOutputWritten(action());
   } catch (const CommandFailure& failure) {
     std::cerr << "yearend: " << failure.what() << '\n';
   } catch (const platform::RunEnd& end) {
     // A file layer failure outside the interactive program: the file and
     // the reason, never a run-time error report.
     std::cerr << "yearend: " << (end.Reason().empty() ? end.Text() : end.Reason()) << '\n';
+  } catch (const std::bad_alloc&) {
+    std::cerr << "yearend: out of memory; nothing was written\n";
+  } catch (const std::exception& error) {
+    std::cerr << "yearend: " << error.what() << '\n';
   }
   return kExitUsage;
 }

@@ -14,6 +14,9 @@ void AddCommands(CLI::App& app, CommandAction& action) {
   AddEfw2Command(app, action);
   AddIrisCommand(app, action);
   AddPdfCommand(app, action);
+  AddSsnvsCommand(app, action);
+  AddTinMatchCommand(app, action);
+  AddRolloverCommand(app, action);
 }
 
 }  // namespace commands

@@ -17,5 +17,8 @@ void AddImportCommand(CLI::App& app, CommandAction& action);
 void AddEfw2Command(CLI::App& app, CommandAction& action);
 void AddIrisCommand(CLI::App& app, CommandAction& action);
 void AddPdfCommand(CLI::App& app, CommandAction& action);
+void AddSsnvsCommand(CLI::App& app, CommandAction& action);
+void AddTinMatchCommand(CLI::App& app, CommandAction& action);
+void AddRolloverCommand(CLI::App& app, CommandAction& action);
 
 }  // namespace commands

@@ -1,20 +1,23 @@
 // yearend efw2 NAME [-o FILE]: the SSA's EFW2 file of the W-2s, written in
 // one pass as each employee is checked, and kept only when the check and
-// the writer found no error; yearend efw2 NAME --explain [FILE] reads one
-// back, field by field.
+// the writer found no error; yearend efw2 NAME --state XX: a state's;
+// yearend efw2 NAME --explain [FILE] reads one back, field by field.
 
 #include <CLI/CLI.hpp>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <sstream>
 
 #include "commands/check_first.h"
 #include "commands/command_list.h"
 #include "commands/command_output.h"
+#include "commands/efw2_state.h"
 #include "commands/message_stream.h"
 #include "efile/efw2_explain.h"
 #include "efile/efw2_reader.h"
 #include "efile/efw2_writer.h"
+#include "efile/state_w2.h"
+#include "files/read_only_file.h"
 
 namespace commands {
 
@@ -23,6 +26,7 @@ namespace {
 struct Efw2Options {
   std::string name;
   std::string output;
+  std::string state;
   bool explain = false;
   std::string explained;
 };
@@ -43,7 +47,9 @@ int WriteEfw2File(const Efw2Options& options) {
   ProfileAndYear read = ReadProfileAndYear(options.name, filing::kEfw2ProfileKeys);
   const efile::Efw2Layout& layout = *efile::Efw2LayoutFor(read.profile.taxYear);
   MessageStream messages;
-  CheckPass pass(options.name, *read.tax_year, read.profile, PassScope(FiledRecords::kEmployees), messages);
+  PassScope scope(FiledRecords::kEmployees);
+  scope.unreadable = Unreadable::kEndsRun;
+  CheckPass pass(options.name, *read.tax_year, read.profile, scope, messages);
   pass.Begin();
   std::unique_ptr<files::OutputFile> output = OpenOutput(options.name, file_name);
   std::optional<efile::Efw2Writer> writer;
@@ -75,13 +81,13 @@ int WriteEfw2File(const Efw2Options& options) {
 }
 
 int ExplainEfw2File(const Efw2Options& options) {
-  std::string file_name = options.explained.empty() ? options.name + ".efw2" : options.explained;
-  std::ifstream file(file_name, std::ios::binary);
-  if (!file) throw CommandFailure(file_name + ": cannot be read");
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (file.bad()) throw CommandFailure(file_name + ": cannot be read");
-  std::string text = bytes.str();
+  std::string file_name = !options.explained.empty() ? options.explained
+                          : options.state.empty()    ? options.name + ".efw2"
+                                                     : StateEfw2FileName(options.name, options.state);
+  files::FileContents file = files::ReadWholeFileReadOnly(file_name);
+  if (!file.found) throw CommandFailure(file_name + ": cannot be read: " + std::strerror(ENOENT));
+  if (file.error != 0) throw CommandFailure(file_name + ": cannot be read: " + std::strerror(file.error));
+  std::string text(file.bytes.begin(), file.bytes.end());
   try {
     std::cout << efile::ExplainEfw2(efile::ReadEfw2(text));
   } catch (const efile::Efw2Damage& damage) {
@@ -96,15 +102,22 @@ void AddEfw2Command(CLI::App& app, CommandAction& action) {
   auto* command = app.add_subcommand("efw2", "Write the SSA's EFW2 file of the W-2s, or explain one");
   auto options = std::make_shared<Efw2Options>();
   command->add_option("NAME", options->name, "The file set name")->required();
-  auto* output = command->add_option("-o,--output", options->output, "The file to write (default NAME.efw2)");
+  auto* output = command->add_option("-o,--output", options->output,
+                                     "The file to write (default NAME.efw2, with --state NAME-XX.efw2)");
+  command->add_option("--state", options->state,
+                      "A state's W-2 file of the employees whose StateName is XX (" +
+                          std::string(efile::StateW2List()) + ")");
   auto* explain = command->add_flag("--explain", options->explain,
                                     "Read an EFW2 file back and print each record's fields");
-  command->add_option("FILE", options->explained, "With --explain: the file to read (default NAME.efw2)")
+  command->add_option("FILE", options->explained,
+                      "With --explain: the file to read (default NAME.efw2, with --state NAME-XX.efw2)")
       ->needs(explain);
   output->excludes(explain);
   command->callback([&action, options] {
     action = [options] {
-      return options->explain ? ExplainEfw2File(*options) : WriteEfw2File(*options);
+      if (options->explain) return ExplainEfw2File(*options);
+      return options->state.empty() ? WriteEfw2File(*options)
+                                    : WriteStateEfw2File(options->name, options->state, options->output);
     };
   });
 }

@@ -1,14 +1,16 @@
 // yearend export NAME employees|contractors|employer [-o FILE.csv]
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
+
 #include <iostream>
-#include <map>
+#include <memory>
 
 #include "commands/command_list.h"
 #include "commands/command_output.h"
 #include "data/program.h"
-#include "transfer/csv_export.h"
-#include "transfer/whole_file.h"
+#include "files/descriptor_sink.h"
+#include "transfer/data_file_export.h"
 
 namespace commands {
 
@@ -31,28 +33,28 @@ ExportSource SourceOf(const std::string& which) {
   return {transfer::EmployerLayout(), data::kEmployerFileSuffix};
 }
 
+void SayPartial(const std::string& dataFile, const transfer::ExportOutcome& outcome) {
+  if (outcome.partialBytes == 0) return;
+  std::cerr << "yearend: " << dataFile << ": ends in a partial record of " << outcome.partialBytes
+            << " bytes, which is left out\n";
+}
+
 int RunExport(const ExportOptions& options) {
   ExportSource source = SourceOf(options.which);
-  bool toStandardOutput = options.output.empty() || options.output == "-";
-  if (!toStandardOutput) RefuseFileSetFile(options.fileSetName, options.output);
   std::string dataFile = options.fileSetName + source.suffix;
-  transfer::FileBytes file = transfer::ReadWholeFile(dataFile);
-  if (!file.bytes) throw CommandFailure(transfer::ReadFailure(dataFile, file.errnoValue));
-  std::size_t partial = file.bytes->size() % source.layout.recordSize;
-  if (partial != 0) {
-    std::cerr << "yearend: " << dataFile << ": ends in a partial record of " << partial
-              << " bytes, which is left out\n";
-  }
-  std::string csv = transfer::ExportRecords(source.layout, *file.bytes);
-  std::size_t count = file.bytes->size() / source.layout.recordSize;
-  if (toStandardOutput) {
-    std::cout << csv << std::flush;
-    if (!std::cout) throw CommandFailure("standard output: cannot be written");
+  auto warn = [](const std::string& message) { std::cerr << message << '\n'; };
+  if (options.output.empty() || options.output == "-") {
+    files::DescriptorSink out(STDOUT_FILENO, "standard output");
+    SayPartial(dataFile, transfer::ExportDataFile(source.layout, dataFile, out, warn));
+    out.Flush();
     return kExitDone;
   }
-  WriteOutput(options.fileSetName, options.output, csv);
-  std::cout << "wrote " << count << (count == 1 ? " record" : " records") << " of " << dataFile << " to "
-            << options.output << '\n';
+  std::unique_ptr<files::OutputFile> out = OpenOutput(options.fileSetName, options.output);
+  transfer::ExportOutcome outcome = transfer::ExportDataFile(source.layout, dataFile, *out, warn);
+  out->Commit();
+  SayPartial(dataFile, outcome);
+  std::cout << "wrote " << outcome.records << (outcome.records == 1 ? " record" : " records") << " of " << dataFile
+            << " to " << options.output << '\n';
   return kExitDone;
 }
 
@@ -65,7 +67,8 @@ void AddExportCommand(CLI::App& app, CommandAction& action) {
   command->add_option("WHICH", options->which, "employees, contractors or employer")
       ->required()
       ->check(CLI::IsMember({"employees", "contractors", "employer"}));
-  command->add_option("-o,--output", options->output, "The CSV file to write (default: standard output)");
+  command->add_option("-o,--output", options->output,
+                      "The CSV file to write (default, or -: standard output, the way to write into a pipe)");
   command->callback([options, &action] { action = [options] { return RunExport(*options); }; });
 }
 

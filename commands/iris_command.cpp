@@ -30,11 +30,15 @@ std::string WrittenText(const IrisOutputFiles& files, efile::IrisForm form, std:
 }
 
 int WriteIrisFiles(const std::string& name, const std::string& prefix_option) {
+  std::string prefix = prefix_option.empty() ? name : prefix_option;
+  RefuseFileSetFile(name, prefix + "-NEC-1.csv");
   ProfileAndYear read = ReadProfileAndYear(name, filing::kIrisProfileKeys);
   MessageStream messages;
-  CheckPass pass(name, *read.tax_year, read.profile, PassScope(FiledRecords::kContractors), messages);
+  PassScope scope(FiledRecords::kContractors);
+  scope.unreadable = Unreadable::kEndsRun;
+  CheckPass pass(name, *read.tax_year, read.profile, scope, messages);
   pass.Begin();
-  IrisOutputFiles files(name, prefix_option.empty() ? name : prefix_option);
+  IrisOutputFiles files(name, prefix);
   std::optional<efile::IrisWriter> writer;
   if (pass.Employer() && pass.CheckPassed()) {
     writer.emplace(*pass.Employer(), read.profile,
@@ -51,10 +55,11 @@ int WriteIrisFiles(const std::string& name, const std::string& prefix_option) {
     return kExitDataErrors;
   }
   writer->Finish();
-  files.Commit();
+  std::vector<std::string> removed = files.Commit();
   messages.flush();
   std::size_t nec = writer->Forms(efile::IrisForm::kNec), misc = writer->Forms(efile::IrisForm::kMisc);
   std::cout << WrittenText(files, efile::IrisForm::kNec, nec) << WrittenText(files, efile::IrisForm::kMisc, misc);
+  for (const std::string& file_name : removed) std::cout << "removed " << file_name << ", left by an earlier run\n";
   if (nec + misc == 0) std::cout << "no 1099 to file; nothing written\n";
   std::cout << filing::NecTotalsText(pass.Totals().nec) << filing::MiscTotalsText(pass.Totals().misc);
   return kExitDone;

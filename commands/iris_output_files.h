@@ -1,21 +1,26 @@
 #pragma once
-// The IRIS files of one run, PREFIX-NEC-1.csv, PREFIX-MISC-1.csv, ...,
-// each an output file of the command (the output rules applied) written
-// through its temporary as the writer makes it, and synced and closed
-// when whole. Commit puts them all in place and syncs their folder once;
-// a run that does not commit removes every temporary, so that no file of
-// the prefix changes.
+// The IRIS files of one run, PREFIX-NEC-1.csv, PREFIX-MISC-1.csv, ...:
+// each file's rows held until it is whole (at most 100 forms), then
+// written as a file of the prefix's set (files::OutputSet, the output
+// rules applied to each). Commit puts the new set in place and removes
+// the files of an earlier, larger run; a run that does not commit leaves
+// every file of the prefix as it was.
 
 #include <cstddef>
-#include <memory>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands/command_output.h"
 #include "efile/iris_writer.h"
-#include "files/output_file.h"
+#include "files/output_set.h"
 
 namespace commands {
+
+// The names of the IRIS files of `prefix` in its folder, of any run:
+// PREFIX-NEC-N.csv and PREFIX-MISC-N.csv.
+std::function<bool(std::string_view)> IrisFileOf(const std::string& prefix);
 
 class IrisOutputFiles : public efile::IrisFileSinks {
  public:
@@ -25,7 +30,8 @@ class IrisOutputFiles : public efile::IrisFileSinks {
   files::ByteSink& Begin(const std::string& name, efile::IrisForm form) override;
   void End(const std::string& name, efile::IrisForm form, std::size_t forms) override;
 
-  void Commit();
+  // The names of the earlier files removed.
+  std::vector<std::string> Commit();
   // "PREFIX-NEC-1.csv".
   std::string FileName(efile::IrisForm form, std::size_t number) const;
 
@@ -34,11 +40,10 @@ class IrisOutputFiles : public efile::IrisFileSinks {
 
   OutputRules rules_;
   std::string prefix_;
-  // The file being written of each form type, and those whole, whose
-  // temporaries wait for the commit.
-  std::unique_ptr<files::OutputFile> open_[2];
-  std::vector<std::unique_ptr<files::OutputFile>> whole_;
-  std::size_t begun_ = 0;
+  files::OutputSet set_;
+  // The rows of the file being made of each form type.
+  std::string held_[2];
+  files::StringSink sinks_[2] = {files::StringSink(held_[0]), files::StringSink(held_[1])};
 };
 
 }  // namespace commands

@@ -3,7 +3,6 @@
 // which records, and that nothing was written, so that a bookkeeper can
 // tell which of the lines above stopped the file.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,29 +16,28 @@ struct ErrorPlace {
   int record = 0;
 };
 
-// The places of a run's errors as they come, kept as the refusal line
-// needs them: the count, the first few places and how many others. The
-// errors of one place come together (a run goes through the records in
-// order), so a place is new unless it is the last one or a named one.
-class ErrorPlaces {
+// "yearend: 1 error (ACME.MPE record 3) stops the EFW2 file; nothing
+// written": the places each once, in order, the first few and "and N
+// more"; `what` names the file or files not written.
+std::string RefusalLine(const std::vector<ErrorPlace>& errors, std::string_view what);
+
+// The errors of a command that checks its records in one pass, counted as
+// they come: the places the refusal line names are kept, the others only
+// counted, so that any number of errors takes the same memory. A record's
+// errors come together, so a place is new unless it is the last one or
+// one of those named.
+class ErrorTally {
  public:
   void Add(const ErrorPlace& place);
-  bool Empty() const { return errors_ == 0; }
-  std::size_t Errors() const { return errors_; }
-
-  // "yearend: 1 error (ACME.MPE record 3) stops the EFW2 file; nothing
-  // written": the first few places and "and N more"; `what` names the
-  // file or files not written.
+  std::size_t Count() const { return count_; }
+  // The same line as RefusalLine of every place added.
   std::string RefusalLine(std::string_view what) const;
 
  private:
-  std::size_t errors_ = 0;
+  std::size_t count_ = 0;
+  std::size_t places_ = 0;
   std::vector<std::string> named_;
   std::string last_;
-  std::size_t others_ = 0;
 };
-
-// The same line for places gathered before.
-std::string RefusalLine(const std::vector<ErrorPlace>& errors, std::string_view what);
 
 }  // namespace commands

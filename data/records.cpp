@@ -25,6 +25,20 @@ template EmployerRecord Decode(const std::array<std::uint8_t, kEmployerRecordSiz
 template EmployeeRecord Decode(const std::array<std::uint8_t, kEmployeeRecordSize>&);
 template ContractorRecord Decode(const std::array<std::uint8_t, kContractorRecordSize>&);
 
+std::array<Real6*, 18> AmountFields(EmployeeRecord& r) {
+  return {&r.StateIncomeTax, &r.StateWages, &r.LocalIncomeTax, &r.LocalWages, &r.AllocatedTips,
+          &r.AdvanceEicPayment, &r.FederalIncomeTaxWithheld, &r.Wages, &r.SocialSecurityTaxWithheld,
+          &r.SocialSecurityWages, &r.SocialSecurityTips, &r.MedicareWages, &r.MedicareTaxWithheld,
+          &r.NonqualifiedPlans, &r.Plan401k, &r.GroupTermLife, &r.DependentCareBenefits,
+          &r.BenefitsIncludedInWages};
+}
+
+std::array<Real6*, 10> AmountFields(ContractorRecord& r) {
+  return {&r.Rents, &r.Royalties, &r.PrizesAwards, &r.FederalIncomeTaxWithheld, &r.FishingBoatProceeds,
+          &r.MedicalHealthPayments, &r.NonemployeeCompensation, &r.SubstitutePayments,
+          &r.CropInsuranceProceeds, &r.StateIncomeTaxWithheld};
+}
+
 void ClearForEntry(EmployerRecord& r) {
   for (auto* text : {&r.EmployerName, &r.EmployerAddress1, &r.EmployerAddress2}) text->Clear();
   r.EmployerCity.Clear();
@@ -53,13 +67,7 @@ void ClearForEntry(EmployeeRecord& r) {
                      &r.DeferredCompensation}) {
     mark->Clear();
   }
-  for (auto* amount : {&r.StateIncomeTax, &r.StateWages, &r.LocalIncomeTax, &r.LocalWages, &r.AllocatedTips,
-                       &r.AdvanceEicPayment, &r.FederalIncomeTaxWithheld, &r.Wages, &r.SocialSecurityTaxWithheld,
-                       &r.SocialSecurityWages, &r.SocialSecurityTips, &r.MedicareWages, &r.MedicareTaxWithheld,
-                       &r.NonqualifiedPlans, &r.Plan401k, &r.GroupTermLife, &r.DependentCareBenefits,
-                       &r.BenefitsIncludedInWages}) {
-    *amount = Real6();
-  }
+  for (Real6* amount : AmountFields(r)) *amount = Real6();
 }
 
 void ClearForEntry(ContractorRecord& r) {
@@ -70,11 +78,7 @@ void ClearForEntry(ContractorRecord& r) {
   r.ContractorState.Clear();
   r.ContractorZip.Clear();
   r.DirectSales.Clear();
-  for (auto* amount : {&r.Rents, &r.Royalties, &r.PrizesAwards, &r.FederalIncomeTaxWithheld, &r.FishingBoatProceeds,
-                       &r.MedicalHealthPayments, &r.NonemployeeCompensation, &r.SubstitutePayments,
-                       &r.CropInsuranceProceeds, &r.StateIncomeTaxWithheld}) {
-    *amount = Real6();
-  }
+  for (Real6* amount : AmountFields(r)) *amount = Real6();
 }
 
 }  // namespace data

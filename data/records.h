@@ -109,6 +109,10 @@ std::array<std::uint8_t, sizeof(Record)> Encode(const Record& record);
 template <typename Record>
 Record Decode(const std::array<std::uint8_t, sizeof(Record)>& bytes);
 
+// Every amount of a record, in storage order.
+std::array<Real6*, 18> AmountFields(EmployeeRecord& record);
+std::array<Real6*, 10> AmountFields(ContractorRecord& record);
+
 // Clears a record as the entry screens do: every text and mark to length
 // 0 (the bytes after the length byte stay), every amount to zero.
 void ClearForEntry(EmployerRecord& record);

@@ -1,6 +1,7 @@
 #include "efile/efw2_explain.h"
 
 #include "efile/fixed_record.h"
+#include "efile/state_w2.h"
 #include "filing/money.h"
 
 namespace efile {
@@ -22,7 +23,9 @@ void AppendPadded(std::string& out, std::string_view text, std::size_t width) {
 }  // namespace
 
 std::string ExplainEfw2(const Efw2Contents& contents) {
-  std::string out = "EFW2 file, tax year " + std::to_string(contents.layout->tax_year) + ", " +
+  std::string of = contents.state == nullptr ? ""
+                   : " of " + std::string(contents.state->name) + " (" + std::string(contents.state->postal) + ")";
+  std::string out = "EFW2 file" + of + ", tax year " + std::to_string(contents.layout->tax_year) + ", " +
                     std::to_string(contents.records.size()) + " records\n";
   std::size_t number = 0;
   for (const Efw2Record& record : contents.records) {

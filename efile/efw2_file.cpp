@@ -57,8 +57,6 @@ void Efw2FileWriter::AddEmployee(const RecordBuilder& rw, const RecordBuilder* r
   }
 }
 
-namespace {
-
 std::string TotalRecord(const RecordLayout& layout, std::string_view count_key,
                         const RecordTotals& totals) {
   RecordBuilder record(layout);
@@ -66,8 +64,6 @@ std::string TotalRecord(const RecordLayout& layout, std::string_view count_key,
   for (const RecordTotal& total : totals.Totals()) record.Money(total.field->key, total.cents);
   return record.Bytes();
 }
-
-}  // namespace
 
 void Efw2FileWriter::Finish() {
   Put(TotalRecord(layout_.rt, "rw_count", rw_totals_));

@@ -53,6 +53,11 @@ class RecordTotals {
   std::int64_t count_ = 0;
 };
 
+// A total record of `layout` (RT, RU): the count at `count_key` and
+// each total at its field.
+std::string TotalRecord(const RecordLayout& layout, std::string_view count_key,
+                        const RecordTotals& totals);
+
 // Writes one employer's EFW2 file onto a sink as its records come: RA and
 // RE first, each employee's RW and RO as they are added, the totals added
 // up as they pass, and RT, RU and RF at the end. Holds no record.

@@ -3,38 +3,13 @@
 #include <string>
 
 #include "efile/efw2_file.h"
+#include "efile/efw2_reading.h"
 #include "efile/fixed_record.h"
+#include "efile/state_w2_reader.h"
 
 namespace efile {
 
 namespace {
-
-constexpr std::size_t kLineLength = kEfw2RecordLength + kRecordEnd.size();
-
-[[noreturn]] void Damaged(std::size_t index, std::string_view what) {
-  throw Efw2Damage("record " + std::to_string(index + 1) + ": " + std::string(what));
-}
-
-std::vector<std::string_view> SplitRecords(std::string_view file) {
-  if (file.empty()) throw Efw2Damage("the file is empty");
-  std::vector<std::string_view> records;
-  for (std::size_t at = 0; at < file.size(); at += kLineLength) {
-    std::string_view line = file.substr(at, kLineLength);
-    std::size_t index = records.size();
-    if (line.size() < kLineLength) {
-      Damaged(index, std::to_string(line.size()) + " bytes at the end of the file, not " +
-                         std::to_string(kEfw2RecordLength) + " and CR LF");
-    }
-    std::size_t end = line.find(kRecordEnd);
-    if (end != kEfw2RecordLength) {
-      Damaged(index, end == std::string_view::npos
-                         ? "no CR LF after 512 bytes"
-                         : std::to_string(end) + " bytes before CR LF, not 512");
-    }
-    records.push_back(line.substr(0, kEfw2RecordLength));
-  }
-  return records;
-}
 
 const Efw2Layout& LayoutOf(const std::vector<std::string_view>& records) {
   if (records.size() < 2 || records[1].substr(0, 2) != "RE") {
@@ -55,9 +30,6 @@ class Efw2Order {
   void End(std::size_t count) const;
 
  private:
-  void ExpectTotals(std::size_t index, std::string_view bytes, const RecordTotals& totals,
-                    std::string_view count_key) const;
-
   const Efw2Layout& layout_;
   std::string_view previous_;
   std::int64_t rw_in_file_ = 0;
@@ -99,10 +71,10 @@ void Efw2Order::Next(std::size_t index, const RecordLayout& record, std::string_
   } else if (id == "RO") {
     ro_totals_.Add(bytes);
   } else if (id == "RT") {
-    ExpectTotals(index, bytes, rw_totals_, "rw_count");
+    ExpectTotals(index, record, bytes, rw_totals_, "rw_count");
   } else if (id == "RU") {
     if (ro_totals_.Count() == 0) Damaged(index, "RU without any RO");
-    ExpectTotals(index, bytes, ro_totals_, "ro_count");
+    ExpectTotals(index, record, bytes, ro_totals_, "ro_count");
     ro_totals_ = RecordTotals(layout_.ro, layout_.ru);
   } else if (id == "RF") {
     std::int64_t count = NumberOf(*record.Find("rw_count"), bytes);
@@ -114,10 +86,42 @@ void Efw2Order::Next(std::size_t index, const RecordLayout& record, std::string_
   previous_ = id;
 }
 
-void Efw2Order::ExpectTotals(std::size_t index, std::string_view bytes, const RecordTotals& totals,
-                             std::string_view count_key) const {
-  const RecordLayout& layout = *layout_.ById(bytes.substr(0, 2));
-  std::int64_t count = NumberOf(*layout.Find(count_key), bytes);
+void Efw2Order::End(std::size_t count) const {
+  if (previous_ != "RF") Damaged(count - 1, "the file does not end with RF");
+}
+
+}  // namespace
+
+void Damaged(std::size_t index, std::string_view what) {
+  throw Efw2Damage("record " + std::to_string(index + 1) + ": " + std::string(what));
+}
+
+std::vector<std::string_view> SplitEfw2Records(std::string_view file) {
+  constexpr std::size_t kLineLength = kEfw2RecordLength + kRecordEnd.size();
+  if (file.empty()) throw Efw2Damage("the file is empty");
+  std::vector<std::string_view> records;
+  for (std::size_t at = 0; at < file.size(); at += kLineLength) {
+    std::string_view line = file.substr(at, kLineLength);
+    std::size_t index = records.size();
+    if (line.size() < kLineLength) {
+      Damaged(index, std::to_string(line.size()) + " bytes at the end of the file, not " +
+                         std::to_string(kEfw2RecordLength) + " and CR LF");
+    }
+    std::size_t end = line.find(kRecordEnd);
+    if (end != kEfw2RecordLength) {
+      Damaged(index, end == std::string_view::npos
+                         ? "no CR LF after 512 bytes"
+                         : std::to_string(end) + " bytes before CR LF, not 512");
+    }
+    records.push_back(line.substr(0, kEfw2RecordLength));
+  }
+  return records;
+}
+
+void ExpectTotals(std::size_t index, const RecordLayout& layout, std::string_view bytes, const RecordTotals& totals,
+                  std::string_view count_key) {
+  const LayoutField* counted = layout.Find(count_key);
+  std::int64_t count = counted == nullptr ? totals.Count() : NumberOf(*counted, bytes);
   if (count != totals.Count()) {
     Damaged(index, std::string(layout.id) + " counts " + std::to_string(count) +
                        " records, the file has " + std::to_string(totals.Count()));
@@ -133,14 +137,9 @@ void Efw2Order::ExpectTotals(std::size_t index, std::string_view bytes, const Re
   }
 }
 
-void Efw2Order::End(std::size_t count) const {
-  if (previous_ != "RF") Damaged(count - 1, "the file does not end with RF");
-}
-
-}  // namespace
-
 Efw2Contents ReadEfw2(std::string_view file) {
-  std::vector<std::string_view> lines = SplitRecords(file);
+  std::vector<std::string_view> lines = SplitEfw2Records(file);
+  if (HoldsStateRecords(lines)) return ReadStateEfw2(lines);
   const Efw2Layout& layout = LayoutOf(lines);
   Efw2Order order(layout);
   Efw2Contents contents{&layout, {}};

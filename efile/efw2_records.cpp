@@ -9,25 +9,7 @@ namespace {
 
 using filing::RecordText;
 
-struct Address {
-  std::string location, delivery, city, state, zip, zipExt;
-};
-
-// EmployerAddress1 is the delivery address (street or PO box),
-// EmployerAddress2 the location address (suite, attention).
-Address EmployerAddress(const data::EmployerRecord& employer) {
-  return {RecordText(employer.EmployerAddress2), RecordText(employer.EmployerAddress1),
-          RecordText(employer.EmployerCity),     RecordText(employer.EmployerState),
-          RecordText(employer.EmployerZip),      RecordText(employer.EmployerZipExt)};
-}
-
-std::string EmployerEin(const data::EmployerRecord& employer) {
-  std::string stored = RecordText(employer.EmployerFederalId);
-  std::string digits = filing::EinDigits(stored);
-  return digits.empty() ? stored : digits;
-}
-
-void PutAddress(RecordBuilder& record, std::string_view prefix, const Address& address) {
+void PutAddress(RecordBuilder& record, std::string_view prefix, const Efw2Address& address) {
   auto key = [&](std::string_view name) { return std::string(prefix) + std::string(name); };
   record.Text(key("location"), address.location);
   record.Text(key("delivery"), address.delivery);
@@ -39,9 +21,21 @@ void PutAddress(RecordBuilder& record, std::string_view prefix, const Address& a
 
 }  // namespace
 
+Efw2Address EmployerAddress(const data::EmployerRecord& employer) {
+  return {RecordText(employer.EmployerAddress2), RecordText(employer.EmployerAddress1),
+          RecordText(employer.EmployerCity),     RecordText(employer.EmployerState),
+          RecordText(employer.EmployerZip),      RecordText(employer.EmployerZipExt)};
+}
+
+std::string EmployerEin(const data::EmployerRecord& employer) {
+  std::string stored = RecordText(employer.EmployerFederalId);
+  std::string digits = filing::EinDigits(stored);
+  return digits.empty() ? stored : digits;
+}
+
 void BuildRa(RecordBuilder& ra, const data::EmployerRecord& employer, const filing::Profile& profile) {
   std::string name = RecordText(employer.EmployerName);
-  Address address = EmployerAddress(employer);
+  Efw2Address address = EmployerAddress(employer);
   ra.Number("submitter_ein", EmployerEin(employer));
   ra.Text("user_id", profile.submitter.bsoUserId);
   ra.Number("resub", "0");
@@ -58,7 +52,7 @@ void BuildRa(RecordBuilder& ra, const data::EmployerRecord& employer, const fili
 
 void BuildRe(RecordBuilder& re, const data::EmployerRecord& employer, const filing::Profile& profile) {
   const filing::Profile::Employer& p = profile.employer;
-  Address address = EmployerAddress(employer);
+  Efw2Address address = EmployerAddress(employer);
   re.Number("tax_year", profile.taxYear);
   re.Number("employer_ein", EmployerEin(employer));
   re.Flag("terminating_business", p.terminatingBusiness);

@@ -12,6 +12,17 @@
 
 namespace efile {
 
+// The employer's address as EFW2 writes it: EmployerAddress1 is the
+// delivery address (street or PO box), EmployerAddress2 the location
+// address (suite, attention).
+struct Efw2Address {
+  std::string location, delivery, city, state, zip, zipExt;
+};
+Efw2Address EmployerAddress(const data::EmployerRecord& employer);
+
+// The employer's EIN as its nine digits (as stored when it is not one).
+std::string EmployerEin(const data::EmployerRecord& employer);
+
 // RA: the submitter is the employer (its EIN, name and address), with the
 // profile's BSO user ID, contact and preparer code; not a resubmission,
 // the employer's own software. `ra` is a builder of the year's RA.

@@ -2,51 +2,6 @@
 
 namespace efile {
 
-namespace {
-
-// Where a record comes from, for the messages.
-struct Source {
-  const std::string& file_name;
-  int record;
-  const data::EmployeeRecord* employee;  // null for the employer record
-
-  // "NAME.MPE record 3 (DOE, JANE): ", made only for a message.
-  std::string Prefix() const {
-    if (employee == nullptr) return file_name + ": ";
-    return file_name + " record " + std::to_string(record) + " (" +
-           filing::EmployeeDisplayName(*employee) + "): ";
-  }
-};
-
-TextNote NoteOf(const Source& source, const ChangedText& change) {
-  const LayoutField& field = *change.field;
-  std::string message = source.Prefix() + "warning: " + std::string(change.record_id) + " " +
-                        std::to_string(field.start) + "-" +
-                        std::to_string(field.start + field.length - 1) + " " +
-                        std::string(field.title) + ": \"" + change.given + "\" is ";
-  message += change.change == ChangedText::Change::kCut
-                 ? "cut to its " + std::to_string(field.length) + " characters"
-                 : "written without its accents as \"" + change.written + "\"";
-  return {source.file_name, source.record, change.given, std::move(message)};
-}
-
-// Clears `record` and fills it through `fill`, reporting its changed texts
-// and turning a value the file cannot hold into a reported error; false
-// on an error.
-template <typename Fill>
-bool Built(const Source& source, WriterReport& report, RecordBuilder& record, Fill fill) {
-  record.Clear();
-  try {
-    fill(record);
-    for (const ChangedText& change : record.Changes()) report.Note(NoteOf(source, change));
-    return true;
-  } catch (const FieldValueError& error) {
-    report.Error({source.file_name, source.record, source.Prefix() + "error: " + error.what()});
-    return false;
-  }
-}
-
-}  // namespace
 
 Efw2Writer::Efw2Writer(const Efw2Layout& layout, const data::EmployerRecord& employer,
                        const filing::Profile& profile, Efw2Sources sources, files::ByteSink& sink,
@@ -63,7 +18,7 @@ Efw2Writer::Efw2Writer(const Efw2Layout& layout, const data::EmployerRecord& emp
       file_(layout, employer_records_.ra, employer_records_.re, gate_) {}
 
 Efw2Writer::EmployerRecords Efw2Writer::BuildEmployerRecords(const data::EmployerRecord& employer) {
-  Source source{sources_.employer_file_name, 1, nullptr};
+  RecordPlace source{sources_.employer_file_name, 1, nullptr};
   RecordBuilder ra(layout_.ra), re(layout_.re);
   bool sound = Built(source, report_, re, [&](RecordBuilder& record) { BuildRe(record, employer, profile_); });
   // The RA repeats the employer's texts in fields as long as the RE's: its
@@ -84,7 +39,7 @@ void Efw2Writer::Fail() {
 }
 
 bool Efw2Writer::AddEmployee(const filing::W2Boxes& w2, const data::EmployeeRecord& employee, int record) {
-  Source source{sources_.employee_file_name, record, &employee};
+  RecordPlace source{sources_.employee_file_name, record, &employee};
   bool built = Built(source, report_, rw_, [&](RecordBuilder& rw) { BuildRw(rw, fields_, w2); });
   bool has_ro = NeedsRo(w2);
   if (has_ro) built = Built(source, report_, ro_, [&](RecordBuilder& ro) { BuildRo(ro, fields_, w2); }) && built;

@@ -11,6 +11,7 @@
 
 #include "efile/efw2_file.h"
 #include "efile/efw2_records.h"
+#include "efile/record_place.h"
 #include "efile/record_error.h"
 #include "efile/text_note.h"
 #include "efile/writer_report.h"

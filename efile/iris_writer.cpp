@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "efile/cfsf.h"
+#include "filing/forms_1099.h"
 
 #include "filing/money.h"
 #include "filing/plain_letters.h"
@@ -249,15 +251,16 @@ void PutRecipient(RowValues& row, const filing::Recipient1099& recipient, const 
   row["recipient_state"] = Plain(source, "Recipient State/Province/Territory", recipient.state);
   row["recipient_zip"] = Plain(source, "Recipient ZIP/Postal Code", recipient.zip);
   row["second_tin_notice"] = "N";
-  row["cfsf"] = "N";
 }
 
 // The payer's state and state number as State 1 shows them: made, and
 // their texts noted, once, when the first form with state tax needs them.
 class PayerState {
  public:
-  explicit PayerState(const RowSource& payer) : payer_(payer) {}
+  PayerState(const RowSource& payer, bool combined_federal_state)
+      : payer_(payer), combined_federal_state_(combined_federal_state) {}
   void Put(RowValues& row, filing::Cents tax, const std::string& state, const std::string& number) {
+    row["cfsf"] = YesNo(CfsfFiled(combined_federal_state_, state, tax));
     if (tax == 0) return;
     if (!made_) {
       state_ = Plain(payer_, "State 1", state);
@@ -271,6 +274,7 @@ class PayerState {
 
  private:
   const RowSource& payer_;
+  bool combined_federal_state_;
   bool made_ = false;
   std::string state_, number_;
 };
@@ -395,7 +399,7 @@ class IrisWriter::Rows {
         tables_{IrisColumnsFor(IrisForm::kNec, profile.taxYear), IrisColumnsFor(IrisForm::kMisc, profile.taxYear)},
         row_(tables_),
         payer_source_{sources_.employer_file_name, 1, nullptr, counting_},
-        payer_state_(payer_source_),
+        payer_state_(payer_source_, profile.payer.combinedFederalState),
         nec_(FormOf(IrisForm::kNec, tables_[0])),
         misc_(FormOf(IrisForm::kMisc, tables_[1])) {
     // The payer is the same on every form: its texts are noted once, as

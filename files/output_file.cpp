@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "files/record_file.h"
 #include "files/temporary_name.h"
@@ -23,11 +26,24 @@ constexpr std::size_t kBufferBytes = 1 << 20;
 // Attempts at a fresh name before the run gives up.
 constexpr int kNameAttempts = 16;
 
+// Clears the leftovers of a folder the first time this process writes
+// there: a run that writes many files into one folder (the IRIS files of
+// a million contractors) looks through it once.
+void ClearLeftoversOnce(const std::string& folder) {
+  static std::mutex guard;
+  static std::set<std::string> cleared;
+  char* real = realpath(folder.c_str(), nullptr);
+  std::string key = real ? real : folder;
+  std::free(real);
+  std::lock_guard<std::mutex> lock(guard);
+  if (cleared.insert(key).second) RemoveLeftoverTemporaries(folder);
+}
+
 }  // namespace
 
-OutputFile::OutputFile(const std::string& name, FileSteps& steps, Leftovers leftovers)
+OutputFile::OutputFile(const std::string& name, FileSteps& steps)
     : steps_(steps), target_(ResolveOutputTarget(name)) {
-  if (leftovers == Leftovers::kClear) RemoveLeftoverTemporaries(DirectoryPart(target_.path));
+  ClearLeftoversOnce(DirectoryPart(target_.path));
   for (int attempt = 0; fd_ < 0; ++attempt) {
     temporary_ = TemporaryNameFor(target_.path);
     fd_ = steps_.CreateExclusive(temporary_);

@@ -4,7 +4,8 @@
 // temporary_name.h), locked while it is written; Commit() syncs it, renames
 // it over the target and syncs the folder. Until then the target keeps its
 // old contents; an OutputFile destroyed without Commit() removes its
-// temporary. Leftovers of runs that died are cleared when a new one starts.
+// temporary. Leftovers of runs that died are cleared the first time a
+// process writes into their folder.
 //
 // The target is resolved as output_target.h says (links followed, what is
 // not a regular file refused). The new file is owner-only (whatever the
@@ -28,14 +29,9 @@
 
 namespace files {
 
-// Whether making a file clears the leftovers of its folder: a run that
-// writes many files into one folder (the IRIS set) clears them with its
-// first file only.
-enum class Leftovers { kClear, kClearedAlready };
-
 class OutputFile : public ByteSink {
  public:
-  OutputFile(const std::string& name, FileSteps& steps, Leftovers leftovers = Leftovers::kClear);
+  OutputFile(const std::string& name, FileSteps& steps);
   ~OutputFile() override;
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;

@@ -4,6 +4,7 @@
 // (the bookkeeper should look; the filing can go on). Each returns the
 // findings of one record, in the order of the record's boxes.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ std::vector<Finding> CheckEmployer(const data::EmployerRecord& employer, const s
 std::vector<Finding> CheckEmployee(const data::EmployeeRecord& employee, int record, const std::string& fileName,
                                    const TaxYear& taxYear);
 
+// A warning when the employee's state (box 15 of `w2`) is not the
+// employer's.
+void CheckEmployeeState(RecordFindings& findings, const W2Boxes& w2, const data::EmployerRecord& employer);
+
 // Contractor record `record` (from 1) of `fileName`.
 std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, int record,
                                      const std::string& fileName, const TaxYear& taxYear);
@@ -42,10 +47,27 @@ void CheckEmployeeBoxes(RecordFindings& findings, const data::EmployeeRecord& em
 void CheckContractorForms(RecordFindings& findings, const data::ContractorRecord& contractor,
                           const Contractor1099s& forms, const TaxYear& taxYear);
 
+// The error of a damaged data file; none for a missing file whose records
+// are optional (the employees', the contractors').
+std::optional<Finding> DamageFinding(const FileDamage& damage, bool recordsOptional);
+
+// Rules of the layers above that every record is held to as well (the
+// verification services' kept answers, for one): their findings of a
+// record follow the record's own.
+class RecordRules {
+ public:
+  virtual ~RecordRules() = default;
+  virtual void Employee(const data::EmployeeRecord& employee, int record, const std::string& fileName,
+                        std::vector<Finding>& out) const = 0;
+  virtual void Contractor(const data::ContractorRecord& contractor, int record, const std::string& fileName,
+                          std::vector<Finding>& out) const = 0;
+};
+
 // The damage of the file set first (each an error, but a missing employee
 // or contractor file, which holds no records), then the employer, every
 // employee and every contractor in file order.
-std::vector<Finding> CheckFileSet(const FileSet& fileSet, const TaxYear& taxYear, const Profile& profile);
+std::vector<Finding> CheckFileSet(const FileSet& fileSet, const TaxYear& taxYear, const Profile& profile,
+                                  const RecordRules* moreRules = nullptr);
 
 // Adds an error for a negative amount and one for an amount too large.
 void CheckAmountRange(RecordFindings& findings, std::string_view box, std::string_view what, Cents amount);

@@ -177,4 +177,12 @@ void CheckEmployeeBoxes(RecordFindings& findings, const data::EmployeeRecord& em
   CheckObsoleteMarks(findings, employee);
 }
 
+void CheckEmployeeState(RecordFindings& findings, const W2Boxes& w2, const data::EmployerRecord& employer) {
+  std::string state = UpperAscii(w2.box15State);
+  std::string employers = UpperAscii(RecordText(employer.EmployerState));
+  if (!state.empty() && !employers.empty() && state != employers) {
+    findings.Warning("15", "state " + state + " is not the employer's state " + employers);
+  }
+}
+
 }  // namespace filing

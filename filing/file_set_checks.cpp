@@ -5,6 +5,29 @@
 
 namespace filing {
 
+std::optional<Finding> DamageFinding(const FileDamage& damage, bool recordsOptional) {
+  if (damage.kind == FileDamage::Kind::Missing && recordsOptional) return std::nullopt;
+  Finding finding;
+  finding.fileName = damage.fileName;
+  switch (damage.kind) {
+    case FileDamage::Kind::Missing:
+      finding.problem = "no such file";
+      break;
+    case FileDamage::Kind::Unreadable:
+      finding.problem = "cannot be read: " + damage.reason;
+      break;
+    case FileDamage::Kind::NoRecord:
+      finding.problem = "no employer record in the file";
+      break;
+    case FileDamage::Kind::PartialRecord:
+      finding.record = static_cast<int>(damage.wholeRecords + 1);
+      finding.problem = "a partial record at the end of the file (" + std::to_string(damage.bytes) + " of " +
+                        std::to_string(damage.recordSize) + " bytes), not read";
+      break;
+  }
+  return finding;
+}
+
 namespace {
 
 class KeptFindings : public FindingSink {
@@ -34,10 +57,11 @@ class RecordsAgain : public SecondLook {
 
 }  // namespace
 
-std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, const Profile& profile) {
+std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, const Profile& profile,
+                                  const RecordRules* moreRules) {
   std::vector<Finding> out;
   KeptFindings kept(out);
-  FilingCheck check(set.Names(), taxYear, profile, kept);
+  FilingCheck check(set.Names(), taxYear, profile, kept, moreRules);
   for (const FileDamage& damage : set.damage) check.Damage(damage);
   if (set.employer) {
     check.Employer(*set.employer, [&set] {

@@ -10,28 +10,6 @@ namespace filing {
 
 namespace {
 
-Finding DamageFinding(const FileDamage& damage) {
-  Finding finding;
-  finding.fileName = damage.fileName;
-  switch (damage.kind) {
-    case FileDamage::Kind::Missing:
-      finding.problem = "no such file";
-      break;
-    case FileDamage::Kind::Unreadable:
-      finding.problem = "cannot be read: " + damage.reason;
-      break;
-    case FileDamage::Kind::NoRecord:
-      finding.problem = "no employer record in the file";
-      break;
-    case FileDamage::Kind::PartialRecord:
-      finding.record = static_cast<int>(damage.wholeRecords + 1);
-      finding.problem = "a partial record at the end of the file (" + std::to_string(damage.bytes) + " of " +
-                        std::to_string(damage.recordSize) + " bytes), not read";
-      break;
-  }
-  return finding;
-}
-
 // The SSN of box a as one number, when its three parts are whole.
 std::optional<std::uint32_t> SsnNumber(const data::EmployeeRecord& employee) {
   // As typed, the three parts fill their fields.
@@ -62,8 +40,9 @@ std::optional<std::uint32_t> TinNumber(const Recipient1099& recipient) {
 
 }  // namespace
 
-FilingCheck::FilingCheck(FileSetNames names, const TaxYear& taxYear, const Profile& profile, FindingSink& sink)
-    : names_(std::move(names)), taxYear_(taxYear), sink_(sink) {
+FilingCheck::FilingCheck(FileSetNames names, const TaxYear& taxYear, const Profile& profile, FindingSink& sink,
+                         const RecordRules* moreRules)
+    : names_(std::move(names)), taxYear_(taxYear), sink_(sink), moreRules_(moreRules) {
   (void)profile;  // no rule depends on it yet
 }
 
@@ -83,15 +62,36 @@ void FilingCheck::Pass(std::vector<Finding>& findings) {
 
 void FilingCheck::Include(std::vector<Finding> findings) { Pass(findings); }
 
+void FilingCheck::UseEmployer(const data::EmployerRecord& employer) {
+  employer_ = employer;
+  employerState_ = UpperAscii(RecordText(employer.EmployerState));
+}
+
+// The employee's state against the employer's, the texts made only for a
+// state that differs.
+void FilingCheck::CheckStateOfEmployee(RecordFindings& findings, const data::EmployeeRecord& employee) {
+  StoredText state(employee.StateName);
+  if (state.Empty() || employerState_.empty()) return;
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  std::string_view given = state.View();
+  bool same = given.size() == employerState_.size() &&
+              std::equal(given.begin(), given.end(), employerState_.begin(),
+                         [&](char a, char b) { return upper(a) == b; });
+  if (same) return;
+  W2Boxes box15;
+  box15.box15State = state.Str();
+  CheckEmployeeState(findings, box15, *employer_);
+}
+
 void FilingCheck::Damage(const FileDamage& damage) {
-  bool recordsOptional = damage.fileName != names_.employerFileName;
-  if (damage.kind == FileDamage::Kind::Missing && recordsOptional) return;
-  findings_.push_back(DamageFinding(damage));
+  std::optional<Finding> finding = DamageFinding(damage, damage.fileName != names_.employerFileName);
+  if (!finding) return;
+  findings_.push_back(std::move(*finding));
   Pass(findings_);
 }
 
 void FilingCheck::Employer(const data::EmployerRecord& employer, const std::function<bool()>& anyContractorStateTax) {
-  employer_ = employer;
+  UseEmployer(employer);
   findings_ = CheckEmployer(employer, names_.employerFileName);
   Pass(findings_);
   if (!anyContractorStateTax) return;
@@ -124,7 +124,9 @@ void FilingCheck::Employee(const data::EmployeeRecord& employee, int record) {
     RecordFindings findings(findings_, names_.employeeFileName, record,
                             [&employee] { return EmployeeDisplayName(employee); });
     CheckEmployeeBoxes(findings, employee, w2_, taxYear_);
+    if (employer_) CheckStateOfEmployee(findings, employee);
   }
+  if (moreRules_ != nullptr) moreRules_->Employee(employee, record, names_.employeeFileName, findings_);
   Pass(findings_);
   AddToTotals(totals_, w2_);
   if (std::optional<std::uint32_t> ssn = SsnNumber(employee)) ssns_->Add(static_cast<std::size_t>(record), *ssn);
@@ -143,6 +145,7 @@ const Contractor1099s& FilingCheck::Contractor(const data::ContractorRecord& con
                             [this] { return forms_.recipient.name; });
     CheckContractorForms(findings, contractor, forms_, taxYear_);
   }
+  if (moreRules_ != nullptr) moreRules_->Contractor(contractor, record, names_.contractorFileName, findings_);
   Pass(findings_);
   AddToTotals(totals_, forms_);
   if (std::optional<std::uint32_t> tin = TinNumber(forms_.recipient)) {

@@ -12,6 +12,7 @@
 
 #include "data/records.h"
 #include "filing/file_set.h"
+#include "filing/checks.h"
 #include "filing/finding.h"
 #include "filing/forms_1099.h"
 #include "filing/profile.h"
@@ -40,7 +41,10 @@ class SecondLook {
 
 class FilingCheck {
  public:
-  FilingCheck(FileSetNames names, const TaxYear& taxYear, const Profile& profile, FindingSink& sink);
+  // `moreRules` (the kept verification answers), when given, hold every
+  // record too, their findings after the record's own.
+  FilingCheck(FileSetNames names, const TaxYear& taxYear, const Profile& profile, FindingSink& sink,
+              const RecordRules* moreRules = nullptr);
 
   // Findings made elsewhere (the profile's), given to the sink and
   // counted as the check's own.
@@ -56,7 +60,7 @@ class FilingCheck {
   void Employer(const data::EmployerRecord& employer, const std::function<bool()>& anyContractorStateTax = {});
   // The same without its rules, for a check of the contractors beside one
   // of the employer and the employees, which says them.
-  void UseEmployer(const data::EmployerRecord& employer) { employer_ = employer; }
+  void UseEmployer(const data::EmployerRecord& employer);
   // Room for the numbers of that many records, known from the files'
   // sizes, so that nothing is copied as they come.
   void Expect(std::size_t employees, std::size_t contractors);
@@ -90,12 +94,15 @@ class FilingCheck {
 
  private:
   void Pass(std::vector<Finding>& findings);
+  void CheckStateOfEmployee(RecordFindings& findings, const data::EmployeeRecord& employee);
   void WarnRepeatedSsns(SecondLook& again);
   void WarnRepeatedTins(SecondLook& again);
 
   FileSetNames names_;
   const TaxYear& taxYear_;
   FindingSink& sink_;
+  const RecordRules* moreRules_;
+  std::string employerState_;  // upper case, for the employee's box 15
   std::optional<data::EmployerRecord> employer_;
   data::EmployerRecord noEmployer_{};
   std::vector<Finding> findings_;

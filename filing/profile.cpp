@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -15,9 +16,9 @@ namespace filing {
 
 namespace {
 
-enum class ValueKind { Text, Flag };
+enum class ValueKind { Text, Flag, Amounts };
 
-// One string or boolean key: where it is held and what it may hold.
+// One string, boolean or amounts key: where it is held and what it may hold.
 struct ProfileKey {
   std::string_view path;
   ValueKind kind;
@@ -25,15 +26,25 @@ struct ProfileKey {
   bool& (*flag)(Profile&);          // a flag's place (unused for a text)
   std::string (*problem)(std::string_view value);  // what is wrong with a text; empty: nothing
   bool optional;                    // may be left out or empty
+  // An amounts key: four quarters, or one value (a Form 944), in cents.
+  Form941Line& (*amounts)(Profile&) = nullptr;
+  bool negativeAllowed = false;
 };
 
 std::string& NoField(Profile& p) { return p.employer.signaturePin; }
 bool& NoFlag(Profile& p) { return p.employer.thirdPartySickPay; }
 std::string NoProblem(std::string_view) { return {}; }
 
+// Indiana's TID location: up to 3 digits, written zero-filled.
+std::string LocationProblem(std::string_view value) {
+  bool digits = value.size() <= 3 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return digits ? std::string() : "\"" + std::string(value) + "\" is not a location of up to 3 digits";
+}
+
 #define YEAREND_TEXT(member) [](Profile& p) -> std::string& { return p.member; }
 #define YEAREND_FLAG(member) [](Profile& p) -> bool& { return p.member; }
 #define YEAREND_CODES(table) [](std::string_view value) { return CodeProblem(value, table); }
+#define YEAREND_AMOUNTS(member) [](Profile& p) -> Form941Line& { return p.member; }
 
 constexpr bool kRequired = false;
 constexpr bool kOptional = true;
@@ -54,11 +65,25 @@ const ProfileKey kKeys[] = {
     {"employer.third_party_sick_pay", ValueKind::Flag, NoField, YEAREND_FLAG(employer.thirdPartySickPay), NoProblem, kOptional},
     {"employer.terminating_business", ValueKind::Flag, NoField, YEAREND_FLAG(employer.terminatingBusiness), NoProblem, kOptional},
     {"employer.nonqualified_457", ValueKind::Flag, NoField, YEAREND_FLAG(employer.nonqualified457), NoProblem, kOptional},
+    {"state.location", ValueKind::Text, YEAREND_TEXT(state.location), NoFlag, LocationProblem, kRequired},
+    {"payer.combined_federal_state", ValueKind::Flag, NoField, YEAREND_FLAG(payer.combinedFederalState), NoProblem, kOptional},
+    // The [form941] table may be left out; when it is there, each of its lines is required.
+    {"form941.line2", ValueKind::Amounts, NoField, NoFlag, NoProblem, kOptional, YEAREND_AMOUNTS(form941.line2)},
+    {"form941.line3", ValueKind::Amounts, NoField, NoFlag, NoProblem, kOptional, YEAREND_AMOUNTS(form941.line3)},
+    {"form941.line5a", ValueKind::Amounts, NoField, NoFlag, NoProblem, kOptional, YEAREND_AMOUNTS(form941.line5a)},
+    {"form941.line5b", ValueKind::Amounts, NoField, NoFlag, NoProblem, kOptional, YEAREND_AMOUNTS(form941.line5b)},
+    {"form941.line5c", ValueKind::Amounts, NoField, NoFlag, NoProblem, kOptional, YEAREND_AMOUNTS(form941.line5c)},
+    {"form941.line5d", ValueKind::Amounts, NoField, NoFlag, NoProblem, kOptional, YEAREND_AMOUNTS(form941.line5d)},
+    {"form941.line7", ValueKind::Amounts, NoField, NoFlag, NoProblem, kOptional, YEAREND_AMOUNTS(form941.line7), true},
 };
 
 #undef YEAREND_TEXT
 #undef YEAREND_FLAG
 #undef YEAREND_CODES
+#undef YEAREND_AMOUNTS
+
+// The table read whenever it is in the profile, whatever a command reads.
+constexpr std::string_view kForm941Table = "form941";
 
 // What is wrong with one key of a profile; line 0 for a key left out.
 struct KeyProblem {
@@ -81,7 +106,7 @@ void ReadTaxYear(const toml::table& table, Profile& profile, std::vector<KeyProb
   std::optional<std::int64_t> year = node->value_exact<std::int64_t>();
   if (!year) {
     problems.push_back({kTaxYearKey, LineOf(*node), "not a whole number"});
-  } else if (FindTaxYear(static_cast<int>(*year)) == nullptr) {
+  } else if (*year < 1 || *year > 9999 || FindTaxYear(static_cast<int>(*year)) == nullptr) {
     problems.push_back({kTaxYearKey, LineOf(*node),
                         "tax year " + std::to_string(*year) + " is not supported (only " + SupportedTaxYearsText() + ")"});
   } else {
@@ -89,16 +114,62 @@ void ReadTaxYear(const toml::table& table, Profile& profile, std::vector<KeyProb
   }
 }
 
+// One amount in cents; empty (with `problem` said) when it is not a
+// number of at most two decimals, or negative where that is not allowed.
+std::optional<Cents> AmountOf(const toml::node& node, bool negativeAllowed, std::string& problem) {
+  std::optional<double> value = node.value<double>();  // an integer too
+  if (!value || !std::isfinite(*value) || std::fabs(*value) >= 1e13) {
+    problem = "not an amount";
+    return std::nullopt;
+  }
+  double cents = *value * 100;
+  if (std::fabs(cents - std::round(cents)) > 1e-6) {
+    problem = "an amount with more than two decimals";
+    return std::nullopt;
+  }
+  if (cents < 0 && !negativeAllowed) {
+    problem = "a negative amount";
+    return std::nullopt;
+  }
+  return static_cast<Cents>(std::llround(cents));
+}
+
+// Four amounts, one a quarter, or one amount for the year.
+std::string ReadAmounts(const toml::node& node, const ProfileKey& key, Profile& profile) {
+  Form941Line line;
+  std::string problem;
+  if (const toml::array* quarters = node.as_array()) {
+    if (quarters->size() != 4) return "not four amounts, one a quarter [1, 2, 3, 4], nor one amount for a Form 944";
+    for (std::size_t q = 0; q < 4; ++q) {
+      std::optional<Cents> amount = AmountOf(*quarters->get(q), key.negativeAllowed, problem);
+      if (!amount) return "quarter " + std::to_string(q + 1) + ": " + problem;
+      line.values[q] = *amount;
+    }
+    line.periods = 4;
+  } else {
+    std::optional<Cents> amount = AmountOf(node, key.negativeAllowed, problem);
+    if (!amount) return problem + ": four amounts, one a quarter, or one amount for a Form 944";
+    line.values[0] = *amount;
+    line.periods = 1;
+  }
+  key.amounts(profile) = line;
+  return {};
+}
+
 // Reads `key` into `profile` when its value is acceptable; otherwise the
-// problem (a missing or empty optional key has none).
+// problem (a missing or empty optional key has none, but a line of a
+// [form941] table that is there).
 std::optional<KeyProblem> ReadKey(const toml::table& table, const ProfileKey& key, Profile& profile) {
   const toml::node* node = table.at_path(key.path).node();
   if (node == nullptr) {
-    if (key.optional) return std::nullopt;
+    bool lineOfTable = key.kind == ValueKind::Amounts && profile.form941.given;
+    if (key.optional && !lineOfTable) return std::nullopt;
     return KeyProblem{key.path, 0, std::string(kMissing)};
   }
   std::string problem;
-  if (key.kind == ValueKind::Flag) {
+  if (key.kind == ValueKind::Amounts) {
+    problem = ReadAmounts(*node, key, profile);
+  } else if (key.kind == ValueKind::Flag) {
     if (auto flag = node->value_exact<bool>()) {
       key.flag(profile) = *flag;
     } else {
@@ -118,13 +189,39 @@ std::optional<KeyProblem> ReadKey(const toml::table& table, const ProfileKey& ke
   return KeyProblem{key.path, LineOf(*node), problem};
 }
 
+// Notes whether the profile holds the [form941] table.
+void ReadForm941Table(const toml::table& table, Profile& profile, std::vector<KeyProblem>& problems) {
+  const toml::node* node = table.get(kForm941Table);
+  if (node == nullptr) return;
+  profile.form941.given = node->is_table();
+  if (!profile.form941.given) problems.push_back({kForm941Table, LineOf(*node), "not a table of the year's 941 lines"});
+}
+
+// Every line of the table as quarters, or every line as a Form 944's year.
+void CheckForm941Periods(const toml::table& table, Profile& profile, std::vector<KeyProblem>& problems) {
+  const ProfileKey* first = nullptr;
+  for (const ProfileKey& key : kKeys) {
+    if (key.kind != ValueKind::Amounts || key.amounts(profile).periods == 0) continue;
+    if (first == nullptr) {
+      first = &key;
+    } else if (key.amounts(profile).periods != first->amounts(profile).periods) {
+      bool quarters = first->amounts(profile).periods == 4;
+      problems.push_back({key.path, LineOf(*table.at_path(key.path).node()),
+                          (quarters ? "one amount, but " : "four quarters, but ") + std::string(first->path) +
+                              (quarters ? " has four quarters" : " has one amount (Form 944)")});
+    }
+  }
+}
+
 // Every key read into a profile, with the problem of each key that has one.
 std::vector<KeyProblem> ReadKeys(const toml::table& table, Profile& profile) {
   std::vector<KeyProblem> problems;
   ReadTaxYear(table, profile, problems);
+  ReadForm941Table(table, profile, problems);
   for (const ProfileKey& key : kKeys) {
     if (std::optional<KeyProblem> problem = ReadKey(table, key, profile)) problems.push_back(std::move(*problem));
   }
+  if (profile.form941.given) CheckForm941Periods(table, profile, problems);
   if (profile.employer.contactName.empty()) profile.employer.contactName = profile.submitter.contactName;
   return problems;
 }
@@ -146,6 +243,9 @@ std::string MessageOf(const std::string& fileName, const KeyProblem& problem) {
 bool Reads(std::span<const std::string_view> keys, std::string_view path) {
   return std::find(keys.begin(), keys.end(), path) != keys.end();
 }
+
+// The [form941] table is read by every command when it is there.
+bool ReadWhenThere(std::string_view path) { return path.substr(0, kForm941Table.size()) == kForm941Table; }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string joined;
@@ -226,7 +326,9 @@ Profile ParseProfile(std::string_view text, const std::string& fileName, std::sp
   Profile profile;
   std::vector<std::string> messages;
   for (const KeyProblem& problem : ReadKeys(*table, profile)) {
-    if (Reads(neededKeys, problem.path)) messages.push_back(MessageOf(fileName, problem));
+    if (Reads(neededKeys, problem.path) || ReadWhenThere(problem.path)) {
+      messages.push_back(MessageOf(fileName, problem));
+    }
   }
   if (!messages.empty()) throw ProfileError(std::move(messages));
   return profile;

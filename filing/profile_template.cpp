@@ -75,6 +75,30 @@ nonqualified_457 = false
 # Tax year 2026, optional: the employer's signature PIN as the SSA gave it,
 # e.g. "S-123456-6"; leave it empty without one.
 signature_pin = ""
+
+# The state W-2 files (`yearend efw2 NAME --state XX`).
+[state]
+# Indiana: the 3-digit location of the employer's TID, e.g. "001" (its
+# 10 digits are the employer's state ID number).
+location = ""
+
+# The payer of the 1099s.
+[payer]
+# true when the IRS is to forward the 1099s with state tax withheld to the
+# payer's state (Combined Federal/State Filing); otherwise false.
+combined_federal_state = false
+
+# The year's Forms 941, for `yearend check` to compare with the W-3 totals:
+# remove the # before the lines and copy each quarter's figures from its
+# 941. A Form 944 filer gives one amount a line instead (line2 = 0.00).
+# [form941]      # quarters 1 to 4; lines as numbered on Form 941
+# line2  = [0.00, 0.00, 0.00, 0.00]   # wages, tips and other compensation
+# line3  = [0.00, 0.00, 0.00, 0.00]   # federal income tax withheld
+# line5a = [0.00, 0.00, 0.00, 0.00]   # taxable social security wages (column 1)
+# line5b = [0.00, 0.00, 0.00, 0.00]   # taxable social security tips (column 1)
+# line5c = [0.00, 0.00, 0.00, 0.00]   # taxable Medicare wages and tips (column 1)
+# line5d = [0.00, 0.00, 0.00, 0.00]   # wages subject to Additional Medicare Tax (column 1)
+# line7  = [0.00, 0.00, 0.00, 0.00]   # current quarter's adjustment for fractions of cents
 )";
   return text;
 }

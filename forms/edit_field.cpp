@@ -17,7 +17,10 @@ char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A'
 bool IsDigit(int key) { return key >= '0' && key <= '9'; }
 bool IsPrintable(int key) { return key >= 32 && key <= 126; }
 bool IsIntegerKind(char kind) { return kind == 'B' || kind == 'W' || kind == 'I' || kind == 'L'; }
-bool IsTextClass(char format) { return format == 'A' || format == 'U' || format == 'L' || format == 'N'; }
+bool IsLetter(int key) { return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z'); }
+bool IsTextClass(char format) {
+  return format == 'A' || format == 'U' || format == 'L' || format == 'N' || format == 'I';
+}
 
 // Kinds and classes the editor knows; any other field takes no value.
 bool IsSupported(char kind, char format) {
@@ -183,6 +186,8 @@ int FieldEditor::Filter(int key) const {
       break;
   }
   if (format_ == 'N') return IsDigit(key) || key == '-' ? key : kRefused;
+  // An identification number: letters (turned to upper case), digits and '-'.
+  if (format_ == 'I') return IsDigit(key) || key == '-' || IsLetter(key) ? UpperCase(static_cast<char>(key)) : kRefused;
   if (!IsPrintable(key)) return kRefused;
   if (format_ == 'U') return UpperCase(static_cast<char>(key));
   if (format_ == 'L') return LowerCase(static_cast<char>(key));

@@ -5,12 +5,14 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/crash_restore.h"
 #include "platform/foreground.h"
 #include "platform/ncurses_terminal.h"
+#include "platform/run_end.h"
 #include "platform/run_guard.h"
 #include "platform/stop_signal.h"
 
@@ -70,10 +72,13 @@ int RunOnRealTerminal(const std::function<void(Machine&)>& body) {
   RunOutcome outcome;
   std::string internalError;
   std::string unusable;
+  bool outOfMemory = false;
   try {
     outcome = RunOnTerminal(body);
   } catch (const TerminalUnusable& error) {
     unusable = error.what();
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;
   } catch (const std::exception& error) {
     internalError = error.what();
   } catch (...) {
@@ -84,6 +89,10 @@ int RunOnRealTerminal(const std::function<void(Machine&)>& body) {
   if (!unusable.empty()) {
     std::fprintf(stderr, "%s\n", unusable.c_str());
     return kExitSelfTestedAbort;
+  }
+  if (outOfMemory) {
+    std::fprintf(stderr, "%s (out of memory)\n", RuntimeErrorText(kErrHeapOverflow, ErrorSite::ArenaAllocate).c_str());
+    return kErrHeapOverflow;
   }
   if (!internalError.empty()) {
     std::fprintf(stderr, "internal error: %s\n", internalError.c_str());

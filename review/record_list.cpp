@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "data/amount_text.h"
+#include "filing/money.h"
 #include "files/file_exists.h"
 #include "review/record_rewrite.h"
 
@@ -30,28 +30,39 @@ std::string Number(std::int64_t number) {
   return std::string(text.size() < 5 ? 5 - text.size() : 0, ' ') + text;
 }
 
-// The payments of a 1099, without the taxes withheld from them, in cents
-// so that the sum is exact.
-data::Real6 TotalPaid(const data::ContractorRecord& r) {
-  long long cents = 0;
+constexpr std::size_t kAmountWidth = 14;
+
+bool Damaged(filing::Cents cents) { return cents >= filing::kCentsLimit || cents <= -filing::kCentsLimit; }
+
+std::string AmountCell(filing::Cents cents) {
+  std::string text = Damaged(cents) ? std::string("damaged") : filing::CentsText(cents);
+  return std::string(text.size() < kAmountWidth ? kAmountWidth - text.size() : 0, ' ') + text;
+}
+
+// The payments of a 1099, without the taxes withheld from them, summed in
+// cents so that the sum is exact; a damaged amount (past any a return can
+// carry) is flagged instead of summed.
+std::string TotalPaidCell(const data::ContractorRecord& r) {
+  filing::Cents cents = 0;
   for (const data::Real6* amount : {&r.Rents, &r.Royalties, &r.PrizesAwards, &r.FishingBoatProceeds,
                                     &r.MedicalHealthPayments, &r.NonemployeeCompensation, &r.SubstitutePayments,
                                     &r.CropInsuranceProceeds}) {
-    double value = amount->ToDouble() * 100.0;
-    cents += static_cast<long long>(value < 0 ? value - 0.5 : value + 0.5);
+    filing::Cents paid = filing::ToCents(*amount);
+    if (Damaged(paid)) return AmountCell(paid);
+    cents = filing::AddCents(cents, paid);
   }
-  return data::Real6::FromDouble(static_cast<double>(cents) / 100.0);
+  return AmountCell(cents);
 }
 
 std::string EmployeeRow(const data::EmployeeRecord& r, std::int64_t number) {
   std::string ssn = Cell(r.SsnArea.Str(), 3) + "-" + Cell(r.SsnGroup.Str(), 2) + "-" + Cell(r.SsnSerial.Str(), 4);
   return Number(number) + "  " + ssn + "  " + Cell(r.LastName.Str(), 15) + " " + Cell(r.FirstName.Str(), 12) + " " +
-         data::AmountText(r.Wages, 2, 14);
+         AmountCell(filing::ToCents(r.Wages));
 }
 
 std::string ContractorRow(const data::ContractorRecord& r, std::int64_t number) {
   return Number(number) + "  " + Cell(r.ContractorId.Str(), 12) + "  " + Cell(r.ContractorName.Str(), 30) + " " +
-         data::AmountText(TotalPaid(r), 2, 14);
+         TotalPaidCell(r);
 }
 
 }  // namespace

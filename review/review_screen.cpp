@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+
+#include "platform/run_end.h"
 
 #include "review/record_findings.h"
 #include "review/record_form.h"
@@ -24,6 +27,35 @@ std::string KeyLine(ListKind kind) {
 }
 
 std::string Ordinal(std::int64_t index) { return "record " + std::to_string(index + 1); }
+
+// A file or printer that fails: a full disk, a read-only file, a printer
+// out of paper or gone. The review goes on after one; an end the operator
+// asked for (Ctrl+C, a signal) or exhausted memory still ends it.
+bool IsFileOrPrinterFailure(const platform::RunEnd& end) {
+  switch (end.ExitCode()) {
+    case platform::kErrFileNotFound:
+    case platform::kErrPathNotFound:
+    case platform::kErrTooManyOpenFiles:
+    case platform::kErrAccessDenied:
+    case platform::kErrDiskRead:
+    case platform::kErrDiskWrite:
+    case platform::kErrDeviceOutOfPaper:
+    case platform::kErrDeviceWriteFault:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string FailureText(const platform::RunEnd& end) { return end.Reason().empty() ? end.Text() : end.Reason(); }
+
+// A correction typed but not written: shown again on the form when the
+// same record is opened next.
+struct UnwrittenCorrection {
+  ListKind kind;
+  std::int64_t index;
+  std::vector<std::uint8_t> stored, corrected;
+};
 
 class ReviewScreen {
  public:
@@ -95,10 +127,25 @@ class ReviewScreen {
     return false;
   }
 
+  // The record on its form: the correction not written last time, if it
+  // was this record's, else what is stored.
+  std::optional<std::vector<std::uint8_t>> CorrectedOnForm(std::int64_t index) {
+    std::span<const std::uint8_t> stored = list_.Record(index);
+    bool resume = unwritten_ && unwritten_->kind == list_.kind && unwritten_->index == index &&
+                  std::equal(stored.begin(), stored.end(), unwritten_->stored.begin(), unwritten_->stored.end());
+    if (!resume) return CorrectOnForm(program_, list_, index);
+    std::vector<std::uint8_t> kept(stored.begin(), stored.end());
+    auto place = list_.bytes.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(index) * list_.recordSize);
+    std::copy(unwritten_->corrected.begin(), unwritten_->corrected.end(), place);
+    std::optional<std::vector<std::uint8_t>> corrected = CorrectOnForm(program_, list_, index);
+    std::copy(kept.begin(), kept.end(), place);
+    return corrected;
+  }
+
   void Correct() {
     if (!HasRecord()) return;
     std::int64_t index = Bar();
-    std::optional<std::vector<std::uint8_t>> corrected = CorrectOnForm(program_, list_, index);
+    std::optional<std::vector<std::uint8_t>> corrected = CorrectedOnForm(index);
     console_.NormVideo();
     if (!corrected) {
       notice_ = Ordinal(index) + " left as it was";
@@ -107,10 +154,21 @@ class ReviewScreen {
     std::span<const std::uint8_t> stored = list_.Record(index);
     if (std::equal(stored.begin(), stored.end(), corrected->begin(), corrected->end())) {
       notice_ = Ordinal(index) + " unchanged";
+      unwritten_.reset();
       return;
     }
-    RewriteResult result = RewriteRecord(FileOf(program_, list_.kind), index, stored, *corrected, *program_.fileSteps);
-    Reload(result, Ordinal(index) + " written back to " + list_.fileName);
+    std::vector<std::uint8_t> storedBytes(stored.begin(), stored.end());
+    try {
+      RewriteResult result =
+          RewriteRecord(FileOf(program_, list_.kind), index, stored, *corrected, *program_.fileSteps);
+      unwritten_.reset();
+      Reload(result, Ordinal(index) + " written back to " + list_.fileName);
+    } catch (const platform::RunEnd& end) {
+      if (!IsFileOrPrinterFailure(end)) throw;
+      unwritten_ = UnwrittenCorrection{list_.kind, index, std::move(storedBytes), std::move(*corrected)};
+      Load(list_.kind);
+      notice_ = Ordinal(index) + " NOT written: " + FailureText(end) + "; the correction is kept";
+    }
   }
 
   void Delete() {
@@ -118,8 +176,15 @@ class ReviewScreen {
     std::int64_t index = Bar();
     std::string name = RecordName(list_, index);
     if (!AskDelete(index, name)) return;
-    RewriteResult result = DeleteRecord(FileOf(program_, list_.kind), index, list_.Record(index), *program_.fileSteps);
-    Reload(result, Ordinal(index) + " (" + name + ") deleted from " + list_.fileName);
+    try {
+      RewriteResult result =
+          DeleteRecord(FileOf(program_, list_.kind), index, list_.Record(index), *program_.fileSteps);
+      Reload(result, Ordinal(index) + " (" + name + ") deleted from " + list_.fileName);
+    } catch (const platform::RunEnd& end) {
+      if (!IsFileOrPrinterFailure(end)) throw;
+      Load(list_.kind);
+      notice_ = Ordinal(index) + " NOT deleted: " + FailureText(end);
+    }
   }
 
   bool AskDelete(std::int64_t index, const std::string& name) {
@@ -146,10 +211,15 @@ class ReviewScreen {
 
   void Print() {
     if (!HasRecord()) return;
-    if (PrintRecordForm(program_, list_, Bar()) == PrintResult::NoEmployerFile) {
-      notice_ = "File for " + program_.FileSetName + " Does Not Exist: nothing printed";
-    } else {
-      notice_ = "the form of " + Ordinal(Bar()) + " printed to LPT1";
+    try {
+      if (PrintRecordForm(program_, list_, Bar()) == PrintResult::NoEmployerFile) {
+        notice_ = "File for " + program_.FileSetName + " Does Not Exist: nothing printed";
+      } else {
+        notice_ = "the form of " + Ordinal(Bar()) + " printed to LPT1";
+      }
+    } catch (const platform::RunEnd& end) {
+      if (!IsFileOrPrinterFailure(end)) throw;
+      notice_ = "the form of " + Ordinal(Bar()) + " NOT printed: " + FailureText(end);
     }
   }
 
@@ -229,6 +299,7 @@ class ReviewScreen {
   std::array<std::int64_t, 2> bars_{};
   std::array<std::int64_t, 2> tops_{};
   std::string notice_;
+  std::optional<UnwrittenCorrection> unwritten_;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, when missing.
 set -eu
-packages="cmake g++ clang make ninja-build pkg-config libncurses-dev googletest libgtest-dev libbenchmark-dev tmux libcli11-dev libtomlplusplus-dev libcsv-dev libhpdf-dev libqpdf-dev poppler-utils qpdf python3 dpkg-dev file groff-base"
+packages="cmake g++ clang make ninja-build pkg-config libncurses-dev googletest libgtest-dev libbenchmark-dev tmux libcli11-dev libtomlplusplus-dev libcsv-dev zlib1g-dev libqpdf-dev poppler-utils qpdf python3 dpkg-dev file groff-base"
 missing=""
 for package in $packages; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"

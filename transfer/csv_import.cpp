@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "transfer/csv_rows.h"
+#include "platform/cp437_text.h"
 #include "transfer/field_value.h"
+#include "transfer/formula_guard.h"
+#include "transfer/visible_text.h"
 
 namespace transfer {
 
@@ -17,20 +19,8 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// A value as a message quotes it, on one line.
-std::string Quoted(const std::string& value) {
-  std::string quoted = "\"";
-  for (char c : value) {
-    if (c == '\n') {
-      quoted += "\\n";
-    } else if (c == '\r') {
-      quoted += "\\r";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
-}
+// A value as a message quotes it, on one line and harmless to a terminal.
+std::string Quoted(const std::string& value) { return "\"" + VisibleText(value) + "\""; }
 
 const Column* ColumnNamed(const RecordLayout& layout, const std::string& name) {
   for (const Column& column : layout.columns) {
@@ -39,77 +29,124 @@ const Column* ColumnNamed(const RecordLayout& layout, const std::string& name) {
   return nullptr;
 }
 
-// For each field of the header row, the layout's column it names.
-std::vector<const Column*> MatchHeader(const RecordLayout& layout, const CsvRow& header, const std::string& where,
-                                       std::vector<std::string>& errors) {
-  std::vector<const Column*> matched;
-  for (const std::string& name : header.fields) {
-    const Column* column = ColumnNamed(layout, name);
-    if (!column) {
-      errors.push_back(where + ": " + Quoted(name) + " is no column of the " + layout.what + " file");
-    } else if (std::find(matched.begin(), matched.end(), column) != matched.end()) {
-      errors.push_back(where + ": column " + column->name + " appears twice");
-    }
-    matched.push_back(column);
-  }
+const Column* ColumnOf(const RecordLayout& layout, std::string_view name) {
   for (const Column& column : layout.columns) {
-    if (column.required && std::find(matched.begin(), matched.end(), &column) == matched.end()) {
-      errors.push_back(where + ": the column " + std::string(column.name) + " is missing");
-    }
+    if (name == column.name) return &column;
   }
-  return matched;
-}
-
-bool AllEmpty(const CsvRow& row) {
-  return std::all_of(row.fields.begin(), row.fields.end(), [](const std::string& f) { return f.empty(); });
-}
-
-std::string LineOf(const std::string& sourceName, int line) { return sourceName + " line " + std::to_string(line); }
-
-// Adds the record of one row to `records`, or its refusals to `errors`.
-void ImportRow(const std::vector<const Column*>& columns, const CsvRow& row, const std::string& sourceName,
-               std::size_t recordSize, std::vector<std::uint8_t>& records, std::vector<std::string>& errors) {
-  std::string where = LineOf(sourceName, row.line);
-  if (row.fields.size() != columns.size()) {
-    errors.push_back(where + ": " + std::to_string(row.fields.size()) + " fields where the header has " +
-                     std::to_string(columns.size()));
-    return;
-  }
-  std::vector<std::uint8_t> record(recordSize, 0);
-  bool good = true;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (std::optional<std::string> refused = StoreValue(*columns[i], row.fields[i], record.data())) {
-      errors.push_back(where + ", column " + columns[i]->name + ": " + Quoted(row.fields[i]) + " " + *refused);
-      good = false;
-    }
-  }
-  if (good) records.insert(records.end(), record.begin(), record.end());
+  return nullptr;
 }
 
 }  // namespace
 
+std::string PersonOf(const RecordLayout& layout, const std::uint8_t* record) {
+  auto text = [&](const char* name) {
+    const Column* column = ColumnOf(layout, name);
+    return column ? VisibleText(platform::Cp437ToUtf8(FieldText(*column, record))) : std::string();
+  };
+  if (ColumnOf(layout, "ContractorName")) return text("ContractorName");
+  if (ColumnOf(layout, "EmployerName")) return text("EmployerName");
+  return text("LastName") + ", " + text("FirstName");
+}
+
+CsvImporter::CsvImporter(const RecordLayout& layout, std::string sourceName, RecordHandler onRecord,
+                         MessageHandler onError)
+    : layout_(layout),
+      sourceName_(std::move(sourceName)),
+      onRecord_(std::move(onRecord)),
+      onError_(std::move(onError)),
+      reader_(*this),
+      record_(layout.recordSize, 0) {}
+
+void CsvImporter::Error(const std::string& message) {
+  ++errors_;
+  onError_(message);
+}
+
+void CsvImporter::Feed(std::string_view bytes) {
+  if (!reader_.Feed(bytes) && reader_.Error()) Error(sourceName_ + " " + *reader_.Error());
+}
+
+void CsvImporter::Finish() {
+  if (reader_.Error()) return;
+  if (!reader_.Finish()) {
+    Error(sourceName_ + " " + *reader_.Error());
+  } else if (!headerSeen_) {
+    Error(sourceName_ + ": no header row");
+  }
+}
+
+void CsvImporter::Field(std::size_t index, std::string_view bytes, int) {
+  if (!headerSeen_) {
+    headerNames_.emplace_back(bytes);
+    return;
+  }
+  if (!headerGood_) return;
+  if (index == 0) {
+    std::fill(record_.begin(), record_.end(), 0);
+    rowEmpty_ = true;
+    refusals_.clear();
+  }
+  if (!bytes.empty()) rowEmpty_ = false;
+  if (index >= columns_.size()) return;
+  const Column& column = *columns_[index];
+  if (std::optional<std::string> refused = StoreValue(column, WithoutFormulaGuard(column, bytes), record_.data())) {
+    refusals_.push_back({&column, std::string(bytes), std::move(*refused)});
+  }
+}
+
+void CsvImporter::RowEnd(std::size_t fields, int line) {
+  if (!headerSeen_) {
+    headerSeen_ = true;
+    MatchHeader(line);
+    return;
+  }
+  if (!headerGood_ || rowEmpty_) return;
+  std::string where = sourceName_ + " line " + std::to_string(line);
+  if (fields != columns_.size()) {
+    Error(where + ": " + std::to_string(fields) + " fields where the header has " + std::to_string(columns_.size()));
+    return;
+  }
+  for (const Refusal& refusal : refusals_) {
+    Error(where + ", column " + refusal.column->name + ": " + Quoted(refusal.value) + " " + refusal.reason);
+  }
+  if (!refusals_.empty()) return;
+  ++records_;
+  onRecord_(record_, line);
+}
+
+// For each field of the header row, the layout's column it names.
+void CsvImporter::MatchHeader(int line) {
+  std::string where = sourceName_ + " line " + std::to_string(line);
+  std::size_t errorsBefore = errors_;
+  for (const std::string& name : headerNames_) {
+    const Column* column = ColumnNamed(layout_, name);
+    if (!column) {
+      Error(where + ": " + Quoted(name) + " is no column of the " + layout_.what + " file");
+    } else if (std::find(columns_.begin(), columns_.end(), column) != columns_.end()) {
+      Error(where + ": column " + column->name + " appears twice");
+    }
+    columns_.push_back(column);
+  }
+  for (const Column& column : layout_.columns) {
+    if (column.required && std::find(columns_.begin(), columns_.end(), &column) == columns_.end()) {
+      Error(where + ": the column " + std::string(column.name) + " is missing");
+    }
+  }
+  headerGood_ = errors_ == errorsBefore;
+}
+
 ImportedRecords ImportRecords(const RecordLayout& layout, std::string_view text, const std::string& sourceName) {
   ImportedRecords result;
-  CsvRows csv = ReadCsvRows(text);
-  if (csv.error) {
-    result.errors.push_back(sourceName + " " + *csv.error);
-    return result;
-  }
-  if (csv.rows.empty()) {
-    result.errors.push_back(sourceName + ": no header row");
-    return result;
-  }
-  std::vector<const Column*> columns =
-      MatchHeader(layout, csv.rows.front(), LineOf(sourceName, csv.rows.front().line), result.errors);
-  if (!result.errors.empty()) return result;
-  for (std::size_t i = 1; i < csv.rows.size(); ++i) {
-    if (AllEmpty(csv.rows[i])) continue;
-    ImportRow(columns, csv.rows[i], sourceName, layout.recordSize, result.bytes, result.errors);
-  }
+  CsvImporter importer(
+      layout, sourceName,
+      [&](std::span<const std::uint8_t> record, int) { result.bytes.insert(result.bytes.end(), record.begin(), record.end()); },
+      [&](const std::string& message) { result.errors.push_back(message); });
+  importer.Feed(text);
+  importer.Finish();
   if (!result.errors.empty()) {
     result.bytes.clear();
   } else {
-    result.count = result.bytes.size() / layout.recordSize;
+    result.count = importer.Records();
   }
   return result;
 }

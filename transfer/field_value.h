@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "transfer/record_columns.h"
 
@@ -12,6 +13,6 @@ namespace transfer {
 
 // Stores `value` into the field of `column`; nothing when it is accepted,
 // otherwise why not ("is longer than 15 characters", ...).
-std::optional<std::string> StoreValue(const Column& column, const std::string& value, std::uint8_t* record);
+std::optional<std::string> StoreValue(const Column& column, std::string_view value, std::uint8_t* record);
 
 }  // namespace transfer

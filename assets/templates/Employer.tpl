@@ -1,6 +1,8 @@
 # The fields of the employer form, numbered in the order of entry.
 form Form.002
 # page number column row width align kind format
+# Text classes: A as typed, U upper case, L lower case, N digits and '-',
+# I letters (upper case), digits and '-'.
 # EmployerName
 1 1 20 5 30 L S A
 # EmployerAddress1
@@ -17,5 +19,5 @@ form Form.002
 1 7 40 9 4 L S N
 # EmployerFederalId
 1 8 7 13 12 L S N
-# EmployerStateId
-1 9 44 13 12 L S N
+# EmployerStateId: a state's account number may hold letters (GA 1234567AA)
+1 9 44 13 12 L S I

@@ -125,4 +125,27 @@ TEST(OutputPaths, OverlappingRunsOnOneOutputEachLeaveItWhole) {
   }
 }
 
+// A run with fewer forms than the one before leaves only its own files:
+// the earlier third file would otherwise be uploaded as stale 1099s.
+TEST(OutputPaths, IrisLeavesNoFileOfAnEarlierLargerRun) {
+  testing_support::TempDir dir;
+  WriteProfile();
+  testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), {},
+                                std::vector<data::ContractorRecord>(250, testing_support::SampleContractor()));
+  ASSERT_EQ(Yearend("iris ACME").exitCode, 0);
+  ASSERT_TRUE(fs::exists("ACME-NEC-3.csv"));
+  dir.WriteFile("ACME-NEC-notes.txt", "the bookkeeper's own");
+  testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), {},
+                                std::vector<data::ContractorRecord>(2, testing_support::SampleContractor()));
+  CommandRun run = Yearend("iris ACME");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("wrote ACME-NEC-1.csv: 2 Forms 1099-NEC\nremoved ACME-NEC-2.csv, left by an earlier run\n"
+                         "removed ACME-NEC-3.csv, left by an earlier run\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_FALSE(fs::exists("ACME-NEC-2.csv"));
+  EXPECT_FALSE(fs::exists("ACME-NEC-3.csv"));
+  EXPECT_TRUE(fs::exists("ACME-NEC-notes.txt"));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "files/temporary_name.h"
 #include "pdf/forms_1099_layout.h"
 #include "pdf/w2_layout.h"
 #include "tests/support/file_set_writer.h"
@@ -231,6 +232,157 @@ TEST(PdfCommand, SaysNothingOfTheEFilesCuts) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_NE(testing_support::PdfLayoutText("ACME.pdf", 1).find("4500 NORTH LAKE SHORE DRIVE"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The shell's exit status and standard output of `command`.
+struct ShellRun {
+  int status = -1;
+  std::string out;
+};
+
+ShellRun Shell(const std::string& command) {
+  ShellRun run;
+  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+unsigned ModeOf(const std::filesystem::path& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 ? (info.st_mode & 0777) : 0;
+}
+
+// Past 32,767 pages (the size at which one flat page array fails), past
+// the cross-reference entries held in memory, every kind of page in its
+// place.
+TEST(PdfCommand, FortyThousandPages) {
+  testing_support::TempDir dir;
+  std::vector<data::EmployeeRecord> employees(20'000, testing_support::SampleEmployee());
+  for (std::size_t index = 0; index < employees.size(); ++index) {
+    employees[index].Street.Assign(std::to_string(index + 1) + " ELM ST");
+  }
+  std::vector<data::ContractorRecord> contractors(10'000, Business());
+  for (std::size_t index = 0; index < contractors.size(); ++index) {
+    contractors[index].ContractorStreet.Assign(std::to_string(index + 1) + " OAK AVE");
+  }
+  testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), employees, contractors);
+  dir.WriteFile("ACME.toml", kProfile);
+  CommandRun run = Yearend("pdf ACME");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "wrote ACME.pdf: 40000 pages (20000 W-2, 10000 1099-NEC, 10000 1099-MISC)\n");
+  EXPECT_TRUE(testing_support::QpdfCheckPasses("ACME.pdf"));
+  EXPECT_EQ(testing_support::PdfPageCount("ACME.pdf"), 40'000);
+  const struct {
+    int page;
+    const char* text;
+  } kPages[] = {{1, "1 ELM ST"},           {20'000, "20000 ELM ST"}, {20'001, "Nonemployee"},
+                {20'001, "1 OAK AVE"},     {20'002, "Miscellaneous"}, {20'002, "1 OAK AVE"},
+                {40'000, "10000 OAK AVE"}, {40'000, "Miscellaneous"}};
+  for (const auto& expected : kPages) {
+    EXPECT_NE(testing_support::PdfLayoutText("ACME.pdf", expected.page).find(expected.text), std::string::npos)
+        << "page " << expected.page << ": " << expected.text;
+  }
+}
+
+// A write that fails (here past the file-size limit) ends the command with
+// the file and the reason; the output never appears, nor a temporary.
+TEST(PdfCommand, AFailedWriteLeavesNothing) {
+  testing_support::TempDir dir;
+  WriteAcme(std::vector<data::EmployeeRecord>(200, testing_support::SampleEmployee()));
+  dir.WriteFile("ACME.toml", kProfile);
+  ShellRun run = Shell("(ulimit -f 16; exec '" YEAREND_EXECUTABLE "' pdf ACME 2>&1)");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "yearend: ACME.pdf: File too large\n");
+  EXPECT_FALSE(dir.Exists("ACME.pdf"));
+  EXPECT_EQ(files::TemporariesOf("ACME.pdf"), std::vector<std::string>{});
+}
+
+TEST(PdfCommand, EachRecipientItsOwnEncryptedCopy) {
+  testing_support::TempDir dir;
+  WriteAcme();
+  dir.WriteFile("ACME.toml", kProfile);
+  CommandRun run = Yearend("pdf ACME --each copies");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "wrote 4 files in copies (2 W-2, 2 1099), each opened with its recipient's password\n");
+  EXPECT_EQ(ModeOf(dir.Path() / "copies"), 0700U);
+  // The password: the last four digits of the SSN or TIN, the five of the ZIP code.
+  const struct {
+    const char* name;
+    const char* password;
+    const char* shows;
+    int pages;
+  } kFiles[] = {
+      {"W2-001-DOE-JANE.pdf", "678962704", "XXX-XX-6789", 1},
+      {"W2-002-DOE-JOHN.pdf", "111162704", "XXX-XX-1111", 1},
+      {"1099-001-JOHN-SMITH.pdf", "789062521", "XXX-XX-7890", 1},
+      {"1099-002-ROSE-PARTS-LLC.pdf", "432162521", "Miscellaneous", 2},
+  };
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "copies")) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, std::size(kFiles)) << "NED NONE gets no 1099, so no file";
+  for (const auto& file : kFiles) {
+    SCOPED_TRACE(file.name);
+    std::string path = std::string("copies/") + file.name;
+    EXPECT_EQ(ModeOf(path), 0600U);
+    std::string password = std::string(" --password=") + file.password + " ";
+    EXPECT_EQ(Shell("qpdf --check" + password + path).status, 0);
+    ShellRun encryption = Shell("qpdf --show-encryption" + password + path);
+    for (const char* line : {"R = 6", "print high resolution: allowed", "modify other: not allowed",
+                             "stream encryption method: AESv3"}) {
+      EXPECT_NE(encryption.out.find(line), std::string::npos) << line << "\n" << encryption.out;
+    }
+    ShellRun text = Shell(std::string("pdftotext -upw ") + file.password + " " + path + " -");
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find(file.shows), std::string::npos);
+    EXPECT_EQ(Shell("pdfinfo -upw " + std::string(file.password) + " " + path + " | grep -c '^Pages: *" +
+                    std::to_string(file.pages) + "$'").status, 0);
+    // Without the password, or with another one, the copy stays shut.
+    EXPECT_EQ(Shell("qpdf --check " + path).status, 2);
+    EXPECT_NE(Shell("pdftotext " + path + " -").status, 0);
+    EXPECT_NE(Shell("pdftotext -upw 000062704 " + path + " -").status, 0);
+  }
+}
+
+TEST(PdfCommand, EachRefusedOrCutShort) {
+  testing_support::TempDir dir;
+  data::EmployeeRecord noZip = SecondEmployee();
+  noZip.Zip.Assign("");
+  WriteAcme({testing_support::SampleEmployee(), noZip});
+  dir.WriteFile("ACME.toml", kProfile);
+  // A recipient without the digits of its password: nothing written.
+  CommandRun run = Yearend("pdf ACME --each copies");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("ACME.MPE record 2 (DOE, JOHN): error: box f ZIP code \"\" is not five digits: the "
+                         "copy's password is made of them"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("yearend: 1 error (ACME.MPE record 2) stops the PDF copies; nothing written\n"),
+            std::string::npos);
+  EXPECT_FALSE(dir.Exists("copies"));
+
+  // A file that cannot be written part-way: the command says which were.
+  WriteAcme();
+  std::filesystem::create_directories(dir.Path() / "copies" / "W2-002-DOE-JOHN.pdf");
+  run = Yearend("pdf ACME --each copies");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err,
+            "yearend: copies/W2-002-DOE-JOHN.pdf: is a folder, not a regular file; not replaced\n"
+            "yearend: copies: 1 file (W2-001-DOE-JANE.pdf) written before the failure, the others not\n");
+  EXPECT_TRUE(dir.Exists("copies/W2-001-DOE-JANE.pdf"));
+  EXPECT_FALSE(dir.Exists("copies/1099-001-JOHN-SMITH.pdf"));
+
+  EXPECT_EQ(Yearend("pdf ACME --each copies -o ACME.pdf").exitCode, 2) << "one PDF or one a recipient";
 }
 
 }  // namespace

@@ -20,7 +20,12 @@ TEST(RefusalLine, CountsTheErrorsAndNamesTheirRecords) {
       {{{"ACME.MPE", 0}}, "yearend: 1 error (ACME.MPE) stops the EFW2 file; nothing written"},
       {{{"", 0}}, "yearend: 1 error stops the EFW2 file; nothing written"},
   };
-  for (const auto& c : kCases) EXPECT_EQ(commands::RefusalLine(c.errors, "the EFW2 file"), c.line);
+  for (const auto& c : kCases) {
+    EXPECT_EQ(commands::RefusalLine(c.errors, "the EFW2 file"), c.line);
+    commands::ErrorTally tally;
+    for (const ErrorPlace& place : c.errors) tally.Add(place);
+    EXPECT_EQ(tally.RefusalLine("the EFW2 file"), c.line) << "counted as they come";
+  }
 }
 
 }  // namespace

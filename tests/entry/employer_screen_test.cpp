@@ -58,6 +58,11 @@ const EmployerCase kEmployerCases[] = {
      {"ACME", "", "", "", "", "", "", "", ""}},
     {"TheLastFieldLeadsToTheQuestion", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}99{Enter}y",
      {"", "", "", "", "", "", "", "", "99"}},
+    // A state's account number holds letters, stored in upper case.
+    {"TheStateIdTakesLetters", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}il-0012345{Enter}y",
+     {"", "", "", "", "", "", "", "", "IL-0012345"}},
+    {"GeorgiasWithholdingNumber", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}1234567aa{Enter}y",
+     {"", "", "", "", "", "", "", "", "1234567AA"}},
 };
 
 class EmployerScreenTable : public EmployerScreenTest, public ::testing::WithParamInterface<EmployerCase> {};
@@ -93,6 +98,24 @@ TEST_F(EmployerScreenTest, EachConfirmationReplacesTheFileWithOneOwnerOnlyRecord
   ASSERT_EQ(stat("SET.MPR", &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   EXPECT_TRUE(files::TemporariesOf("SET.MPR").empty());
+}
+
+// A folder's copy of the template from before the state ID took letters
+// still serves: its field 9 takes digits and '-' only, as it did.
+TEST_F(EmployerScreenTest, AnOldTemplateStillServes) {
+  dir.WriteFile("Employer.Tmp", forms_test::TemplateBytes({{1, 1, 20, 5, 30, 'L', 'S', 'A'},
+                                                            {1, 2, 20, 6, 30, 'L', 'S', 'A'},
+                                                            {1, 3, 20, 7, 30, 'L', 'S', 'A'},
+                                                            {1, 4, 20, 8, 20, 'L', 'S', 'A'},
+                                                            {1, 5, 20, 9, 2, 'L', 'S', 'U'},
+                                                            {1, 6, 34, 9, 5, 'L', 'S', 'N'},
+                                                            {1, 7, 40, 9, 4, 'L', 'S', 'N'},
+                                                            {1, 8, 7, 13, 12, 'L', 'S', 'N'},
+                                                            {1, 9, 44, 13, 12, 'L', 'S', 'N'}}));
+  Keys("ACME{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}IL-0012345{Enter}y");
+  ASSERT_EQ(RunScreen(entry::EnterEmployer).exitCode, 0);
+  EXPECT_EQ(Stored()[0], "ACME");
+  EXPECT_EQ(Stored()[8], "-0012345");
 }
 
 // A template field wider than its record field: the text is cut to the

@@ -235,6 +235,32 @@ TEST(Checks, MiscThresholdPerBox) {
   }
 }
 
+// An employee of another state than the employer's is worth a look; one
+// without a state, or of the employer's in other letters, is not.
+TEST(Checks, AnEmployeeOfAnotherStateIsAWarning) {
+  data::EmployerRecord employer = testing_support::SampleEmployer();
+  data::EmployeeRecord employee = testing_support::SampleEmployee();
+  const struct {
+    const char* state;
+    std::vector<std::string> found;
+  } kCases[] = {
+      {"OH", {"W ACME.MPE record 4 (DOE, JANE): warning: box 15 state OH is not the employer's state IL"}},
+      {"il", {}},
+      {"", {}},
+  };
+  for (const auto& c : kCases) {
+    employee.StateName.Assign(c.state);
+    std::vector<filing::Finding> found;
+    filing::RecordFindings findings(found, "ACME.MPE", 4, "DOE, JANE");
+    filing::CheckEmployeeState(findings, filing::MapEmployee(employee, employer), employer);
+    EXPECT_EQ(Texts(found), c.found) << c.state;
+  }
+  employee.StateName.Assign("OH");
+  filing::FileSet set = filing::FileSetOf("ACME", employer, {employee}, {});
+  EXPECT_EQ(Texts(filing::CheckFileSet(set, Year2026(), filing::Profile{})),
+            (std::vector<std::string>{"W ACME.MPE record 1 (DOE, JANE): warning: box 15 state OH is not the employer's state IL"}));
+}
+
 TEST(Checks, FileSetReportsDamageThenRecordsAndTotalsCountEveryRecord) {
   filing::FileSet set = filing::FileSetOf("ACME", std::nullopt,
                                           {testing_support::SampleEmployee(), testing_support::SampleEmployee()},

@@ -24,6 +24,10 @@ employment_code = "R"
 phone = "2175550199"
 email = "payroll@example.com"
 nonqualified_457 = true
+[state]
+location = "001"
+[payer]
+combined_federal_state = true
 )";
 
 // The messages of the ProfileError that parsing throws, or "" when it does not.
@@ -67,6 +71,11 @@ TEST(Profile, ReadsEveryKeyWithDefaults) {
   EXPECT_TRUE(p.employer.nonqualified457);
   EXPECT_FALSE(p.employer.terminatingBusiness);
   EXPECT_EQ(p.employer.signaturePin, "");
+  EXPECT_EQ(p.state.location, "001");
+  EXPECT_TRUE(p.payer.combinedFederalState);
+  EXPECT_NE(ErrorsOf("tax_year = 2026\n[state]\nlocation = \"0001\"\n", filing::kEfw2LocationProfileKeys)
+                .find("ACME.toml line 3: state.location: \"0001\" is not a location of up to 3 digits"),
+            std::string::npos);
 }
 
 // Each value held to the form the SSA or the IRS takes: one row a key and

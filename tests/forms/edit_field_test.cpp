@@ -108,6 +108,8 @@ const EditCase kEditCases[] = {
     {"ClassUTurnsLowerToUpper", 'S', 'U', 8, "abC dx1{Enter}", "ABC DX1", 0, forms::ExitDone, 0, "ABC DX1_"},
     {"ClassLTurnsUpperToLower", 'S', 'L', 8, "ABc D-1{Enter}", "abc d-1", 0, forms::ExitDone, 0, "abc d-1_"},
     {"ClassNTakesDigitsAndMinusAnywhere", 'S', 'N', 6, "1a-2-{Enter}", "1-2-", 0, forms::ExitDone, 1, "1-2-__"},
+    {"ClassITakesLettersInUpperCaseDigitsAndMinus", 'S', 'I', 12, "il-0012 3.45{Enter}", "IL-0012345", 0,
+     forms::ExitDone, 2, "IL-0012345__"},
     {"TextValueIsItsNumber", 'S', 'A', 8, "12.5{Enter}", "12.5", 12.5, forms::ExitDone, 0, "12.5____"},
     {"FullTextEndsByItself", 'S', 'A', 3, "abc", "abc", 0, forms::ExitDone, 0, "abc"},
     {"KindAndClassInLowerCase", 's', 'u', 4, "ab{Enter}", "AB", 0, forms::ExitDone, 0, "AB__"},

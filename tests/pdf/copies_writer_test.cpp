@@ -31,8 +31,8 @@ pdf::FormValues WidestValues(const pdf::FormLayout& layout) {
   return values;
 }
 
-std::string Save(pdf::CopiesWriter& writer, const std::string& name) {
-  std::vector<std::uint8_t> bytes = writer.Finish();
+std::string Save(pdf::CopiesWriter& writer, const std::string& bytes, const std::string& name) {
+  writer.Finish();
   FILE* file = std::fopen(name.c_str(), "wb");
   std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
@@ -44,11 +44,13 @@ std::string Save(pdf::CopiesWriter& writer, const std::string& name) {
 TEST(CopiesWriter, EveryValueInItsBoxOnFirstAndLaterPagesOfEachKind) {
   testing_support::TempDir dir;
   for (int year : {2025, 2026}) {
-    pdf::CopiesWriter writer(year);
+    std::string bytes;
+    files::StringSink sink(bytes);
+    pdf::CopiesWriter writer(year, sink);
     const PageKind kinds[] = {PageKind::kW2, PageKind::kNec, PageKind::kMisc};
     for (PageKind kind : kinds) writer.AddPage(kind, WidestValues(writer.Layout(kind)));
     for (PageKind kind : kinds) writer.AddPage(kind, WidestValues(writer.Layout(kind)));
-    std::string file = Save(writer, "copies.pdf");
+    std::string file = Save(writer, bytes, "copies.pdf");
     ASSERT_TRUE(testing_support::QpdfCheckPasses(file));
     ASSERT_EQ(testing_support::PdfPageCount(file), 6);
     std::vector<testing_support::PdfWord> words = testing_support::PdfWords(file);
@@ -70,16 +72,21 @@ TEST(CopiesWriter, EveryValueInItsBoxOnFirstAndLaterPagesOfEachKind) {
 // The frame is drawn once: each further page costs only its values.
 TEST(CopiesWriter, LaterPagesHoldOnlyTheirValues) {
   auto size = [](int pages) {
-    pdf::CopiesWriter writer(2026);
+    std::string bytes;
+    files::StringSink sink(bytes);
+    pdf::CopiesWriter writer(2026, sink);
     for (int page = 0; page < pages; ++page) writer.AddPage(PageKind::kW2, WidestValues(writer.Layout(PageKind::kW2)));
-    return static_cast<double>(writer.Finish().size());
+    writer.Finish();
+    return static_cast<double>(bytes.size());
   };
   double perPage = (size(41) - size(1)) / 40;
   EXPECT_LT(perPage, 1500) << "bytes per W-2 page";
 }
 
 TEST(CopiesWriter, AValueWithoutABoxIsAFaultOfTheCaller) {
-  pdf::CopiesWriter writer(2025);
+  std::string bytes;
+  files::StringSink sink(bytes);
+  pdf::CopiesWriter writer(2025, sink);
   EXPECT_THROW(writer.AddPage(PageKind::kNec, {{"12a", "1.00"}}), std::logic_error);
   EXPECT_THROW(writer.AddPage(PageKind::kW2, {{"14a", "1.00"}}), std::logic_error);  // 14a only from 2026
 }

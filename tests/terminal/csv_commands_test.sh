@@ -80,6 +80,52 @@ grep -q 'missing.csv' err.txt || fail "the missing CSV is not named: $(cat err.t
 expect_exit 2 "$program" export NONE contractors
 grep -q 'NONE.CTR' err.txt || fail "the missing data file is not named: $(cat err.txt)"
 
+# The same rows again: refused, each row named with the record it repeats,
+# nothing written and the backup left alone; --allow-repeats adds them.
+cp SET.MPE.bak bak-before
+expect_exit 1 "$program" import SET employees people.csv
+grep -qF 'people.csv line 2 (DOE, JANE): error: the same as SET.MPE record 1, which is stored already' err.txt ||
+  fail "a repeated row is not named: $(cat err.txt)"
+grep -qF '2 rows are the same as records SET.MPE holds already' err.txt || fail "no repeat count: $(cat err.txt)"
+cmp -s SET.MPE good.MPE || fail "a repeated import changed SET.MPE"
+cmp -s SET.MPE.bak bak-before || fail "a refused import replaced the backup"
+cp SET.MPE SET2.MPE
+expect_exit 0 "$program" import SET2 employees people.csv --allow-repeats
+[ "$(stat -c %s SET2.MPE)" = 1428 ] || fail "--allow-repeats did not append the 3 rows"
+
+# A hostile value: its escape sequence is shown escaped, never sent raw.
+printf 'SsnArea,SsnGroup,SsnSerial,FirstName,LastName\n123,45,6789,\033[2J\033]0;owned\007,X\n' >hostile.csv
+expect_exit 1 "$program" import SET employees hostile.csv
+grep -qF '"\e[2J\e]0;owned\x07"' err.txt || fail "the value is not shown escaped: $(cat -v err.txt)"
+if grep -q "$(printf '\033')" err.txt; then fail "a raw escape reached the terminal"; fi
+
+# A named pipe is read before the lock is taken: while its writer has not
+# written, the file set is free for others.
+mkfifo rows.fifo
+"$program" import SET3 employees rows.fifo >fifo-out.txt 2>&1 &
+importer=$!
+sleep 0.3
+flock -n SET3.LCK true || fail "the import holds the lock while it waits for its pipe"
+cat people.csv >rows.fifo
+wait "$importer" || fail "the import from a pipe failed: $(cat fifo-out.txt)"
+[ "$(stat -c %s SET3.MPE)" = 714 ] || fail "the rows from the pipe were not imported"
+
+# A data file that is a link stays a link: the file it leads to is
+# replaced, owner-only, and the backup lies beside the link.
+mkdir -p elsewhere
+cp good.MPE elsewhere/real.MPE
+ln -s elsewhere/real.MPE SET4.MPE
+expect_exit 0 "$program" import SET4 employees people.csv --replace
+[ -L SET4.MPE ] || fail "the linked data file was replaced by a local file"
+[ "$(stat -c %s elsewhere/real.MPE)" = 714 ] || fail "the file behind the link was not replaced"
+[ "$(stat -c %a elsewhere/real.MPE)" = 600 ] || fail "the file behind the link is not owner-only"
+cmp -s SET4.MPE.bak good.MPE || fail "the backup of the linked data file is not the file as it was"
+
+# Output lost on a full standard output is a failure, not a success.
+"$program" export SET employees >/dev/full 2>err.txt
+[ $? = 2 ] || fail "export to a full standard output did not fail"
+grep -q 'standard output: cannot be written' err.txt || fail "a full standard output is not said: $(cat err.txt)"
+
 # Another operator holds the file set: import refuses, the file unchanged.
 flock SET.LCK sleep 5 &
 holder=$!

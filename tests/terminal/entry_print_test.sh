@@ -68,7 +68,7 @@ field "IL" full
 field "62701" full
 field "1234" full
 field "12-3456789"
-field "987654321"
+field "il-0012345"
 wait_for_text "Correct?  (Y/N)" || finish
 save_capture employer
 type_text "y"
@@ -148,7 +148,7 @@ done <<'TABLE'
 7  9  62701
 14 9  1234
 3  11 12-3456789
-20 11 987654321
+20 11 IL-0012345
 37 11 ___2790.00
 54 11 __45000.00
 3  13 123_45_6789
@@ -182,6 +182,6 @@ done <<'TABLE'
 27 52 IL
 30 52 61602
 54 52 ____300.00
-40 54 987654321
+40 54 IL-0012345
 TABLE
 finish

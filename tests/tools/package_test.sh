@@ -33,7 +33,7 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = yearend ] || fail "the package is not named yearend"
 [ "$(dpkg-deb -f "$deb" Version)" = 1.1.0 ] || fail "the package version is $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libncursesw6 libtinfo6 libstdc++6 libc6 ncurses-base; do
+for package in libncursesw6 libtinfo6 libstdc++6 libc6 ncurses-base libqpdf29 zlib1g; do
   echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"
 done
 

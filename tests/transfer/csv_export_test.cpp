@@ -101,3 +101,38 @@ TEST(CsvRoundTrip, EmployeesAndContractorsComeBackFieldForField) {
 }
 
 }  // namespace
+
+namespace {
+
+// Texts a spreadsheet would run as formulas go out behind an apostrophe
+// (shown as text there) and come back in as they were stored; so do texts
+// that start with an apostrophe themselves.
+TEST(CsvRoundTrip, FormulasAreGuardedOnTheWayOutAndUnguardedOnTheWayIn) {
+  struct Case {
+    const char* stored;
+    const char* exported;
+  };
+  const Case cases[] = {{"=HYPERLINK(\"X\")", "\"'=HYPERLINK(\"\"X\"\")\""},
+                        {"+1", "'+1"},
+                        {"-2+3", "'-2+3"},
+                        {"@SUM(A1)", "'@SUM(A1)"},
+                        {"'=1", "''=1"},
+                        {"''", "'''"},
+                        {"'PLAIN", "'PLAIN"},
+                        {"A=B", "A=B"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    data::ContractorRecord record{};
+    record.ContractorId.Assign("12-3456789");
+    record.ContractorName.Assign(c.stored);
+    std::vector<std::uint8_t> file = transfer_test::FileOf(std::vector{record});
+    std::string csv = transfer::ExportRecords(transfer::ContractorLayout(), file);
+    std::string row = csv.substr(csv.find("\r\n") + 2);
+    EXPECT_EQ(row.substr(0, row.find(",,")), "12-3456789," + std::string(c.exported));
+    transfer::ImportedRecords back = transfer::ImportRecords(transfer::ContractorLayout(), csv, "C.csv");
+    EXPECT_EQ(back.errors, std::vector<std::string>());
+    EXPECT_EQ(back.bytes, file);
+  }
+}
+
+}  // namespace

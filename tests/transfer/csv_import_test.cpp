@@ -6,6 +6,7 @@
 
 #include "tests/transfer/transfer_fixture.h"
 #include "transfer/csv_export.h"
+#include "transfer/field_value.h"
 
 namespace {
 
@@ -72,8 +73,9 @@ TEST(CsvImport, AValueTheScreenWouldRefuseNamesLineColumnAndValue) {
       {"Wages", "-1234567", "\"-1234567\" does not fit the field (at most 9999999.99)"},
       {"PensionPlan", "Y", "\"Y\" is not a mark (X or empty)"},
       {"City", "K\xC3\xB8LN", "\"K\xC3\xB8LN\" holds a character the screen cannot show (U+00F8)"},
-      {"City", "A\tB", "\"A\tB\" holds a character the screen cannot show (U+0009)"},
-      {"City", "\xFF", "\"\xFF\" is not UTF-8 text"},
+      {"City", "A\tB", "\"A\\tB\" holds a character the screen cannot show (U+0009)"},
+      {"City", "\xFF", "\"\\xFF\" is not UTF-8 text"},
+      {"City", "\x1B[2J", "\"\\e[2J\" holds a character the screen cannot show (U+001B)"},
       {"City", "\"A\nB\"", "\"A\\nB\" holds a line break"},
   };
   for (const BadValue& bad : cases) {
@@ -124,7 +126,10 @@ TEST(CsvImport, HeaderAndRowShapeErrorsAreReportedAndNothingIsKept) {
       {"SsnArea,SsnGroup,FirstName,Wages\n",
        {"in.csv line 1: the column SsnSerial is missing", "in.csv line 1: the column LastName is missing"}},
       {"SsnArea,SsnGroup,SsnSerial,FirstName,LastName\n1,2,3,A,B\n1,2,3,A\n\n1,2,3,A,B,C\n1,2,3,A,\"B\n",
-       {"in.csv line 6: a quote out of place or a quoted field without its closing quote"}},
+       {"in.csv line 3: 4 fields where the header has 5", "in.csv line 5: 6 fields where the header has 5",
+        "in.csv line 6: a quote out of place or a quoted field without its closing quote"}},
+      {"SsnArea,SsnGroup,SsnSerial,FirstName,LastName\r1,2,3,A,B\r1,2,3,A\r\rx,2,3,A,B",
+       {"in.csv line 3: 4 fields where the header has 5", "in.csv line 5, column SsnArea: \"x\" may hold digits only"}},
       {"SsnArea,SsnGroup,SsnSerial,FirstName,LastName\n1,2,3,A,B\n1,2,3,A\n\n1,2,3,A,B,C\nx,2,3,A,B\n",
        {"in.csv line 3: 4 fields where the header has 5", "in.csv line 5: 6 fields where the header has 5",
         "in.csv line 6, column SsnArea: \"x\" may hold digits only"}},
@@ -150,6 +155,37 @@ TEST(CsvImport, LinesAreCountedThroughQuotedLineBreaks) {
                                  "in.csv line 4, column LastName: \"\"B\"\\r\\n\" holds a line break",
                                  "in.csv line 6, column SsnArea: \"x\" may hold digits only",
                              }));
+}
+
+}  // namespace
+
+namespace {
+
+// Every amount text import takes is stored as the entry screen's own
+// parse of that text stores it, byte for byte.
+TEST(CsvImport, AmountsAreStoredAsTheScreenParsesThem) {
+  const transfer::Column& wages = [] {
+    for (const transfer::Column& column : transfer::EmployeeLayout().columns) {
+      if (std::string(column.name) == "Wages") return column;
+    }
+    return transfer::EmployeeLayout().columns[0];
+  }();
+  std::vector<std::string> texts = {"0", "-0", "0.00", "-0.01", ".5", "7.", "1.01", "0.07", "9999999.99",
+                                    "-999999.99", "1234567.8", "0000001.10", "-.1"};
+  std::uint64_t state = 88172645463325252ull;
+  for (int i = 0; i < 20000; ++i) {
+    state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+    std::uint64_t cents = state % 1'000'000'000ull;
+    std::string text = std::to_string(cents / 100) + "." + std::to_string(100 + cents % 100).substr(1);
+    if (i % 3 == 0) text = "-" + std::to_string(cents % 100'000'000 / 100) + "." + std::to_string(cents % 10);
+    texts.push_back(text);
+  }
+  std::vector<std::uint8_t> record(transfer::EmployeeLayout().recordSize);
+  for (const std::string& text : texts) {
+    ASSERT_EQ(transfer::StoreValue(wages, text, record.data()), std::nullopt) << text;
+    data::Real6 parsed = forms::ParseNumber(text).value();
+    ASSERT_TRUE(std::equal(parsed.Bytes().begin(), parsed.Bytes().end(), record.begin() + wages.offset)) << text;
+  }
 }
 
 }  // namespace

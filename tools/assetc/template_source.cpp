@@ -74,8 +74,8 @@ void CheckKind(const SourceFile& source, const Field& field) {
   if (field.kind == 'R' && (field.format < '0' || field.format > '9')) {
     source.Fail(field.line, "an amount field's format is its number of decimals, 0 to 9");
   }
-  if (field.kind == 'S' && std::string_view("AULN").find(field.format) == std::string_view::npos) {
-    source.Fail(field.line, std::string("text class '") + field.format + "' is none of A, U, L, N");
+  if (field.kind == 'S' && std::string_view("AULNI").find(field.format) == std::string_view::npos) {
+    source.Fail(field.line, std::string("text class '") + field.format + "' is none of A, U, L, N, I");
   }
 }
 
