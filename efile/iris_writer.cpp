@@ -1,5 +1,6 @@
 #include "efile/iris_writer.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -45,6 +46,7 @@ class KeySlots {
     }
   }
   std::size_t Size() const { return keys_.size(); }
+  std::string_view Key(std::size_t slot) const { return keys_[slot]; }
 
  private:
   static std::size_t Hash(std::string_view key) {
@@ -82,7 +84,7 @@ class RowValues {
   }
 
   std::string& operator[](std::string_view key) {
-    std::size_t slot = slots_.Find(key);
+    std::size_t slot = SlotOf(key);
     if (slot == KeySlots::kNone) {
       dropped_.clear();
       return dropped_;
@@ -116,6 +118,29 @@ class RowValues {
   }
 
  private:
+  // Row after row gives its values in the same order: the slot found for
+  // the key given at each place of a row is kept (two keys a place, as
+  // the NEC and MISC rows share the places after the recipient's) and
+  // taken again when the same key comes there, its text compared.
+  struct Remembered {
+    const char* key = nullptr;
+    std::size_t slot = KeySlots::kNone;
+  };
+  std::size_t SlotOf(std::string_view key) {
+    std::size_t place = touched_.size();
+    if (place >= remembered_.size()) remembered_.resize(place + 1);
+    Remembered* two = remembered_[place].data();
+    for (int way = 0; way < 2; ++way) {
+      if (two[way].key == key.data() && slots_.Key(two[way].slot) == key) return two[way].slot;
+    }
+    std::size_t slot = slots_.Find(key);
+    if (slot != KeySlots::kNone) {
+      two[1] = two[0];
+      two[0] = {key.data(), slot};
+    }
+    return slot;
+  }
+  std::vector<std::array<Remembered, 2>> remembered_;
   KeySlots slots_;
   std::vector<std::string> values_;
   std::vector<char> fixed_;
@@ -334,11 +359,13 @@ bool NeedsQuotes(std::string_view field) {
     std::memcpy(&bytes, field.data() + at, sizeof bytes);
     if ((has(bytes, ',') | has(bytes, '"') | has(bytes, '\r') | has(bytes, '\n')) != 0) return true;
   }
+  static constexpr auto kQuoted = [] {
+    std::array<bool, 256> quoted{};
+    for (unsigned char c : {',', '"', '\r', '\n'}) quoted[c] = true;
+    return quoted;
+  }();
   bool quoted = false;
-  for (; at < field.size(); ++at) {
-    char c = field[at];
-    quoted |= c == ',' || c == '"' || c == '\r' || c == '\n';
-  }
+  for (; at < field.size(); ++at) quoted |= kQuoted[static_cast<unsigned char>(field[at])];
   return quoted;
 }
 
@@ -384,6 +411,8 @@ struct FormFiles {
   IrisForm form = IrisForm::kNec;
   std::string header;
   std::vector<RowPart> parts;
+  std::vector<std::size_t> changing;  // the slots of the parts whose values change
+  std::size_t fixed_bytes = 0;        // of the fixed parts
   std::size_t forms = 0;
   std::string file_name;           // of the file begun, empty when none is
   files::ByteSink* sink = nullptr;
@@ -407,8 +436,16 @@ class IrisWriter::Rows {
     row_["tax_year"] = std::to_string(profile.taxYear);
     PutPayer(row_, employer, profile, payer_source_);
     row_.Fix();
-    nec_.parts = PartsOf(tables_[0]);
-    misc_.parts = PartsOf(tables_[1]);
+    for (FormFiles* files : {&nec_, &misc_}) {
+      files->parts = PartsOf(files == &nec_ ? tables_[0] : tables_[1]);
+      for (const RowPart& part : files->parts) {
+        if (part.slot == KeySlots::kNone) {
+          files->fixed_bytes += part.fixed.size();
+        } else {
+          files->changing.push_back(part.slot);
+        }
+      }
+    }
   }
 
   // Puts the rows only when no error was reported before nor for them.
@@ -491,10 +528,8 @@ class IrisWriter::Rows {
       files.sink->Put(files.header);
     }
     // Written in place into room enough for every field quoted.
-    std::size_t room = 2;
-    for (const RowPart& part : files.parts) {
-      room += part.slot == KeySlots::kNone ? part.fixed.size() : 2 * row_.At(part.slot).size() + 3;
-    }
+    std::size_t room = files.fixed_bytes + 2;
+    for (std::size_t slot : files.changing) room += 2 * row_.At(slot).size() + 3;
     if (line_.size() < room) line_.resize(room);
     char* begin = line_.data();
     char* out = begin;
