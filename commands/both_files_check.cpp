@@ -22,8 +22,9 @@ namespace {
 constexpr std::size_t kLeastPart = 20'000;
 // At most this many parts a file.
 constexpr std::size_t kMostParts = 4;
-// What each helper may hold before it waits for its turn.
-constexpr std::size_t kHeldBytes = 1 << 20;
+// What each helper holds in memory before the rest goes to a temporary
+// file, until its turn.
+constexpr std::size_t kHeldBytes = 256 << 10;
 
 std::size_t WholeRecords(const std::string& file_name, std::size_t record_size) {
   struct stat info;

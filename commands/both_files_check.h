@@ -1,10 +1,12 @@
 #pragma once
-// The check of a whole file set, as `yearend check` runs it: the employer
-// and the employees checked on this thread while the contractors are on a
-// helper thread beside it, their findings held (up to a few MiB) and
-// written after the employees', so that the messages come in file order
-// as one pass over both files would give them, in about the time of the
-// larger file alone.
+// The check of a whole file set, as `yearend check` runs it: each file cut
+// into parts (up to four, of at least 20,000 records, as the processors
+// allow), the first part of the employees checked on this thread and
+// every other part on a helper beside it. A helper's findings are held
+// (256 KiB in memory, the rest in an unnamed temporary file) until the
+// parts before it are out, so that the messages come in file order as
+// one pass over both files would give them; the totals and the numbers
+// for the repeated-SSN and TIN warnings are gathered from the parts.
 
 #include <iosfwd>
 #include <string>

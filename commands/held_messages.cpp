@@ -1,5 +1,8 @@
 #include "commands/held_messages.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace commands {
 
 HeldMessages::HeldMessages(std::ostream& target, std::size_t limit)
@@ -9,24 +12,36 @@ HeldMessages::HeldMessages(std::ostream& target, std::size_t limit)
 
 void HeldMessages::Release() { buffer_.Release(); }
 
+void HeldMessages::Buffer::Spill() {
+  if (!spilled_) spilled_ = std::make_unique<files::ScratchFile>(".");
+  spilled_->WriteAt(spilled_bytes_, bytes_.data(), bytes_.size());
+  spilled_bytes_ += bytes_.size();
+  bytes_.clear();
+}
+
 void HeldMessages::Buffer::Release() {
   std::lock_guard<std::mutex> lock(mutex_);
+  if (!held_) return;
+  std::vector<char> chunk(std::min<std::uint64_t>(spilled_bytes_, 1 << 16));
+  for (std::uint64_t at = 0; at < spilled_bytes_; at += chunk.size()) {
+    std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), spilled_bytes_ - at));
+    spilled_->ReadAt(at, chunk.data(), count);
+    target_.write(chunk.data(), static_cast<std::streamsize>(count));
+  }
+  spilled_.reset();
   target_.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
   std::string().swap(bytes_);
   held_ = false;
-  released_.notify_all();
 }
 
 std::streamsize HeldMessages::Buffer::xsputn(const char* bytes, std::streamsize count) {
-  std::unique_lock<std::mutex> lock(mutex_);
-  if (held_ && bytes_.size() + static_cast<std::size_t>(count) > limit_) {
-    released_.wait(lock, [this] { return !held_; });
-  }
-  if (held_) {
-    bytes_.append(bytes, static_cast<std::size_t>(count));
-  } else {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!held_) {
     target_.write(bytes, count);
+    return count;
   }
+  if (bytes_.size() + static_cast<std::size_t>(count) > limit_) Spill();
+  bytes_.append(bytes, static_cast<std::size_t>(count));
   return count;
 }
 

@@ -1,22 +1,28 @@
 #pragma once
 // Messages made on a helper thread while the main thread still says its
-// own: held in memory until Release(), then written after them, and from
-// then on written as they come. What is held is bounded: a writer that
-// would hold more waits for the release.
+// own: held until Release(), then written after them, and from then on
+// written as they come. At most `limit` bytes are held in memory; what
+// comes beyond goes to an unnamed temporary file in the current folder
+// until the release, so that the helper never waits and the memory stays
+// the same whatever it has to say.
 
-#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <streambuf>
 #include <string>
 
+#include "files/scratch_file.h"
+
 namespace commands {
 
 class HeldMessages : public std::ostream {
  public:
-  // Writes to `target` once released; holds at most `limit` bytes before.
-  explicit HeldMessages(std::ostream& target, std::size_t limit = 4 << 20);
+  // Writes to `target` once released; holds at most `limit` bytes in
+  // memory before.
+  explicit HeldMessages(std::ostream& target, std::size_t limit = 1 << 20);
   HeldMessages(const HeldMessages&) = delete;
   HeldMessages& operator=(const HeldMessages&) = delete;
 
@@ -35,12 +41,15 @@ class HeldMessages : public std::ostream {
     int sync() override;
 
    private:
+    void Spill();
+
     std::ostream& target_;
     std::size_t limit_;
     std::mutex mutex_;
-    std::condition_variable released_;
     bool held_ = true;
     std::string bytes_;
+    std::unique_ptr<files::ScratchFile> spilled_;
+    std::uint64_t spilled_bytes_ = 0;
   };
   Buffer buffer_;
 };

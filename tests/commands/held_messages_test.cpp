@@ -1,17 +1,21 @@
 // Messages of a helper thread held until the main thread's are out: all of
 // them, after the main thread's, in their order, also when the helper has
-// more to say than may be held and must wait.
+// more to say than may be held in memory.
 
 #include "commands/held_messages.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <thread>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 TEST(HeldMessages, ComeAfterTheMainThreadsInTheirOrderWhateverTheirAmount) {
+  testing_support::TempDir dir;  // where what is held beyond the limit goes
   for (std::size_t limit : {std::size_t{1} << 20, std::size_t{100}}) {
     std::ostringstream target;
     commands::HeldMessages held(target, limit);
@@ -29,6 +33,7 @@ TEST(HeldMessages, ComeAfterTheMainThreadsInTheirOrderWhateverTheirAmount) {
     helper.join();
     held << "repeats\n";
     EXPECT_EQ(target.str(), expected_main + expected_helper + "repeats\n") << limit;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
   }
 }
 
