@@ -28,7 +28,9 @@ void AssignTextFromBytes(std::string& text, std::string_view bytes) {
   }
 }
 
-StoredText::StoredText(std::string_view bytes) {
+StoredText::StoredText(std::string_view bytes) { Convert(bytes); }
+
+void StoredText::Convert(std::string_view bytes) {
   const char* begin = bytes.data();
   const char* end = begin + bytes.size();
   while (begin < end && *begin == ' ') ++begin;
