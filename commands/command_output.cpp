@@ -61,6 +61,8 @@ std::array<OwnFile, 5> OwnFilesOf(const std::string& fileSetName) {
 }  // namespace
 
 OutputRules::OutputRules(const std::string& fileSetName) : fileSetName_(fileSetName) {
+  std::error_code ignored;
+  cwd_ = fs::current_path(ignored);
   for (const OwnFile& own : OwnFilesOf(fileSetName)) {
     OwnIdentity identity{own.what, Spelled(own.name)};
     struct stat info;
@@ -73,9 +75,9 @@ OutputRules::OutputRules(const std::string& fileSetName) : fileSetName_(fileSetN
 // The target spelled as Spelled does, its folder's spelling kept from the
 // output before when it is the same folder.
 fs::path OutputRules::SpelledTarget(const std::string& path) {
-  std::error_code ignored;
-  fs::path absolute = fs::absolute(path, ignored);
-  if (absolute.empty() || !absolute.has_filename()) return Spelled(path);
+  fs::path given(path);
+  fs::path absolute = given.is_absolute() || cwd_.empty() ? given : cwd_ / given;
+  if (absolute.empty() || !absolute.has_filename() || !absolute.is_absolute()) return Spelled(path);
   fs::path folder = absolute.parent_path();
   if (folder != lastFolder_) {
     lastFolder_ = folder;
@@ -87,11 +89,9 @@ fs::path OutputRules::SpelledTarget(const std::string& path) {
 void OutputRules::Refuse(const std::string& path) {
   files::OutputTarget target = files::ResolveOutputTarget(path);
   fs::path spelled = SpelledTarget(target.path);
-  struct stat info;
-  bool exists = stat(target.path.c_str(), &info) == 0;
   for (const OwnIdentity& own : own_) {
     bool same = spelled == own.spelled ||
-                (exists && own.exists && own.file == std::pair<dev_t, ino_t>{info.st_dev, info.st_ino});
+                (target.exists && own.exists && own.file == std::pair<dev_t, ino_t>{target.device, target.inode});
     if (same) commands::Refuse(path, "is a file of file set " + fileSetName_ + " (" + own.what + ")");
   }
   for (const std::string& name : {path, target.path}) {

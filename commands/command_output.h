@@ -50,6 +50,7 @@ class OutputRules {
   std::filesystem::path SpelledTarget(const std::string& path);
 
   std::string fileSetName_;
+  std::filesystem::path cwd_;  // the folder relative names start in
   std::vector<OwnIdentity> own_;
   std::filesystem::path lastFolder_, lastSpelled_;
 };

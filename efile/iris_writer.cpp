@@ -80,6 +80,7 @@ class RowValues {
     }
     values_.resize(slots_.Size());
     fixed_.resize(slots_.Size());
+    given_.resize(slots_.Size());
     touched_.reserve(slots_.Size());
   }
 
@@ -90,8 +91,21 @@ class RowValues {
       return dropped_;
     }
     if (fixed_[slot]) throw std::logic_error("IRIS column " + std::string(key) + " is the same on every row");
+    if (!given_[slot]) {
+      given_[slot] = 1;
+      newly_given_ = true;
+    }
     touched_.push_back(slot);
     return values_[slot];
+  }
+
+  // A slot no row has given a value yet is empty on every row so far.
+  bool EverGiven(std::size_t slot) const { return given_[slot] != 0; }
+  // A slot was given its first value since the last call.
+  bool NewlyGiven() {
+    bool newly = newly_given_;
+    newly_given_ = false;
+    return newly;
   }
 
   // The values given so far are the same on every row (the payer's): they
@@ -144,6 +158,8 @@ class RowValues {
   KeySlots slots_;
   std::vector<std::string> values_;
   std::vector<char> fixed_;
+  std::vector<char> given_;
+  bool newly_given_ = false;
   std::vector<std::size_t> touched_;
   std::string dropped_;
 };
@@ -436,8 +452,17 @@ class IrisWriter::Rows {
     row_["tax_year"] = std::to_string(profile.taxYear);
     PutPayer(row_, employer, profile, payer_source_);
     row_.Fix();
+    Plan();
+  }
+
+  // The parts of each form's rows: the columns whose values are fixed, and
+  // those no row has given a value yet (empty), written once; made again
+  // when a column is given its first value.
+  void Plan() {
     for (FormFiles* files : {&nec_, &misc_}) {
       files->parts = PartsOf(files == &nec_ ? tables_[0] : tables_[1]);
+      files->fixed_bytes = 0;
+      files->changing.clear();
       for (const RowPart& part : files->parts) {
         if (part.slot == KeySlots::kNone) {
           files->fixed_bytes += part.fixed.size();
@@ -508,7 +533,7 @@ class IrisWriter::Rows {
     std::vector<std::size_t> slots = row_.SlotsOf(columns);
     for (std::size_t index = 0; index < slots.size(); ++index) {
       bool last = index + 1 == slots.size();
-      if (!row_.Fixed(slots[index])) {
+      if (!row_.Fixed(slots[index]) && row_.EverGiven(slots[index])) {
         parts.push_back({slots[index], {}, last});
         continue;
       }
@@ -521,6 +546,7 @@ class IrisWriter::Rows {
   }
 
   void PutRow(FormFiles& files) {
+    if (row_.NewlyGiven()) Plan();
     if (files.forms % kIrisFormsPerFile == 0) {
       EndFile(files);
       files.file_name = IrisFileName(files.form, files.forms / kIrisFormsPerFile + 1);

@@ -55,7 +55,9 @@ OutputFile::OutputFile(const std::string& name, FileSteps& steps)
   }
   // Held until the close, so that no other run takes this for a leftover.
   flock(fd_, LOCK_EX | LOCK_NB);
-  if (target_.exists && (target_.owner != geteuid() || target_.group != getegid())) {
+  static const uid_t kUser = geteuid();
+  static const gid_t kGroup = getegid();
+  if (target_.exists && (target_.owner != kUser || target_.group != kGroup)) {
     // Only root may give a file away; anyone else keeps the file as theirs.
     if (fchown(fd_, target_.owner, target_.group) != 0) {
       [[maybe_unused]] int ignored = fchown(fd_, static_cast<uid_t>(-1), target_.group);
