@@ -1,7 +1,11 @@
 #include "commands/held_messages.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
+
+#include "platform/run_end.h"
 
 namespace commands {
 
@@ -12,9 +16,24 @@ HeldMessages::HeldMessages(std::ostream& target, std::size_t limit)
 
 void HeldMessages::Release() { buffer_.Release(); }
 
+// Called on the helper's thread: a temporary file that cannot be made or
+// written to only means the rest is held in memory after all.
 void HeldMessages::Buffer::Spill() {
-  if (!spilled_) spilled_ = std::make_unique<files::ScratchFile>(".");
-  spilled_->WriteAt(spilled_bytes_, bytes_.data(), bytes_.size());
+  try {
+    if (!spilled_) {
+      std::error_code error;
+      std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+      if (error) {
+        in_memory_ = true;
+        return;
+      }
+      spilled_ = std::make_unique<files::ScratchFile>(folder.string());
+    }
+    spilled_->WriteAt(spilled_bytes_, bytes_.data(), bytes_.size());
+  } catch (const platform::RunEnd&) {
+    in_memory_ = true;
+    return;
+  }
   spilled_bytes_ += bytes_.size();
   bytes_.clear();
 }
@@ -40,7 +59,7 @@ std::streamsize HeldMessages::Buffer::xsputn(const char* bytes, std::streamsize 
     target_.write(bytes, count);
     return count;
   }
-  if (bytes_.size() + static_cast<std::size_t>(count) > limit_) Spill();
+  if (!in_memory_ && bytes_.size() + static_cast<std::size_t>(count) > limit_) Spill();
   bytes_.append(bytes, static_cast<std::size_t>(count));
   return count;
 }

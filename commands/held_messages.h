@@ -2,9 +2,10 @@
 // Messages made on a helper thread while the main thread still says its
 // own: held until Release(), then written after them, and from then on
 // written as they come. At most `limit` bytes are held in memory; what
-// comes beyond goes to an unnamed temporary file in the current folder
-// until the release, so that the helper never waits and the memory stays
-// the same whatever it has to say.
+// comes beyond goes to an unnamed temporary file in the system's temporary
+// folder until the release, so that the helper never waits and the memory
+// stays the same whatever it has to say (held in memory after all when no
+// such file can be made or written).
 
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +51,7 @@ class HeldMessages : public std::ostream {
     std::string bytes_;
     std::unique_ptr<files::ScratchFile> spilled_;
     std::uint64_t spilled_bytes_ = 0;
+    bool in_memory_ = false;  // the temporary file failed
   };
   Buffer buffer_;
 };

@@ -1,11 +1,13 @@
 // Messages of a helper thread held until the main thread's are out: all of
 // them, after the main thread's, in their order, also when the helper has
-// more to say than may be held in memory.
+// more to say than may be held in memory, and when what is beyond has
+// nowhere to go but memory.
 
 #include "commands/held_messages.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -15,8 +17,17 @@
 namespace {
 
 TEST(HeldMessages, ComeAfterTheMainThreadsInTheirOrderWhateverTheirAmount) {
-  testing_support::TempDir dir;  // where what is held beyond the limit goes
-  for (std::size_t limit : {std::size_t{1} << 20, std::size_t{100}}) {
+  testing_support::TempDir dir;
+  const char* was = std::getenv("TMPDIR");
+  std::string previous = was ? was : "";
+  struct Case {
+    std::size_t limit;
+    std::string temporary;  // the temporary folder: where what is beyond the limit goes
+  };
+  for (const Case& c : {Case{std::size_t{1} << 20, "spill"}, Case{100, "spill"}, Case{100, "missing"}}) {
+    std::filesystem::create_directory(dir.Path() / "spill");
+    setenv("TMPDIR", (dir.Path() / c.temporary).c_str(), 1);
+    std::size_t limit = c.limit;
     std::ostringstream target;
     commands::HeldMessages held(target, limit);
     std::string expected_helper;
@@ -32,8 +43,13 @@ TEST(HeldMessages, ComeAfterTheMainThreadsInTheirOrderWhateverTheirAmount) {
     held.Release();
     helper.join();
     held << "repeats\n";
-    EXPECT_EQ(target.str(), expected_main + expected_helper + "repeats\n") << limit;
-    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    EXPECT_EQ(target.str(), expected_main + expected_helper + "repeats\n") << limit << ' ' << c.temporary;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "spill"));
+  }
+  if (was) {
+    setenv("TMPDIR", previous.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
   }
 }
 
