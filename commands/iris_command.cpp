@@ -21,10 +21,11 @@ namespace {
 // "wrote ACME-NEC-1.csv: 100 Forms 1099-NEC", a line a file.
 std::string WrittenText(const IrisOutputFiles& files, efile::IrisForm form, std::size_t forms) {
   std::string text;
-  const char* kind = form == efile::IrisForm::kNec ? " Forms 1099-NEC\n" : " Forms 1099-MISC\n";
+  const char* kind = form == efile::IrisForm::kNec ? " 1099-NEC\n" : " 1099-MISC\n";
   for (std::size_t first = 0; first < forms; first += efile::kIrisFormsPerFile) {
     std::size_t held = std::min(efile::kIrisFormsPerFile, forms - first);
-    text += "wrote " + files.FileName(form, first / efile::kIrisFormsPerFile + 1) + ": " + std::to_string(held) + kind;
+    text += "wrote " + files.FileName(form, first / efile::kIrisFormsPerFile + 1) + ": " + std::to_string(held) +
+            (held == 1 ? " Form" : " Forms") + kind;
   }
   return text;
 }

@@ -187,7 +187,7 @@ TEST(IrisCommand, SplitsAtOneHundredFormsInTheTemplatesColumns) {
   CommandRun run = Yearend("iris ACME -o OUT");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("wrote OUT-NEC-1.csv: 100 Forms 1099-NEC\nwrote OUT-NEC-2.csv: 50 Forms "
-                         "1099-NEC\nwrote OUT-MISC-1.csv: 1 Forms 1099-MISC\n"),
+                         "1099-NEC\nwrote OUT-MISC-1.csv: 1 Form 1099-MISC\n"),
             std::string::npos)
       << run.out;
   EXPECT_EQ(Mode("OUT-NEC-1.csv"), 0600);
