@@ -11,24 +11,12 @@
 #include "commands/filed_inputs.h"
 #include "filed/corrections_1099.h"
 #include "filed/new_originals.h"
+#include "commands/iris_output_files.h"
 #include "files/output_set.h"
 
 namespace commands {
 
 namespace {
-
-// The new originals' files of any run: NAME-NEC-C1.csv, NAME-MISC-C2.csv, ...
-std::function<bool(std::string_view)> NewOriginalFileOf(const std::string& name) {
-  return [name](std::string_view file_name) {
-    for (std::string_view form : {"-NEC-C", "-MISC-C"}) {
-      std::string start = name + std::string(form);
-      if (!file_name.starts_with(start) || !file_name.ends_with(".csv")) continue;
-      std::string_view number = file_name.substr(start.size(), file_name.size() - start.size() - 4);
-      if (!number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos) return true;
-    }
-    return false;
-  };
-}
 
 const filed::Entry* LastIrisEntry(const std::vector<filed::Entry>& entries) {
   for (std::size_t index = entries.size(); index-- > 0;) {
@@ -70,7 +58,7 @@ int WriteCorrections(const std::string& name, const std::string& output_option) 
   // The new originals replace those of an earlier run as one set, so
   // that no file of a larger earlier run is left to be uploaded.
   OutputRules rules(name);
-  files::OutputSet original_files(".", NewOriginalFileOf(name), CommandFileSteps());
+  files::OutputSet original_files(".", IrisFileOf(name, "C"), CommandFileSteps());
   for (const efile::IrisFile& file : originals.files) {
     std::string original_name = name + "-" + file.name + ".csv";
     rules.Refuse(original_name);

@@ -4,12 +4,12 @@
 
 namespace commands {
 
-std::function<bool(std::string_view)> IrisFileOf(const std::string& prefix) {
+std::function<bool(std::string_view)> IrisFileOf(const std::string& prefix, std::string_view numberMark) {
   auto slash = prefix.rfind('/');
   std::string base = slash == std::string::npos ? prefix : prefix.substr(slash + 1);
-  return [base](std::string_view file_name) {
+  return [base, mark = std::string(numberMark)](std::string_view file_name) {
     for (std::string_view form : {"-NEC-", "-MISC-"}) {
-      std::string start = base + std::string(form);
+      std::string start = base + std::string(form) + mark;
       if (!file_name.starts_with(start) || !file_name.ends_with(".csv")) continue;
       std::string_view number = file_name.substr(start.size(), file_name.size() - start.size() - 4);
       if (!number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos) return true;

@@ -19,8 +19,9 @@
 namespace commands {
 
 // The names of the IRIS files of `prefix` in its folder, of any run:
-// PREFIX-NEC-N.csv and PREFIX-MISC-N.csv.
-std::function<bool(std::string_view)> IrisFileOf(const std::string& prefix);
+// PREFIX-NEC-N.csv and PREFIX-MISC-N.csv; with a `numberMark` "C", the
+// new originals of a correction, PREFIX-NEC-CN.csv and PREFIX-MISC-CN.csv.
+std::function<bool(std::string_view)> IrisFileOf(const std::string& prefix, std::string_view numberMark = "");
 
 class IrisOutputFiles : public efile::IrisFileSinks {
  public:
