@@ -15,7 +15,7 @@
 #include <string>
 
 #include "bench/bench_records.h"
-#include "efile/state_w2_filing.h"
+#include "commands/efw2_state.h"
 #include "files/byte_sink.h"
 #include "files/file_replace.h"
 #include "files/output_file.h"
@@ -67,9 +67,14 @@ filing::Profile BenchProfile() {
   return profile;
 }
 
-// The state file onto `sink`; false when the file set has errors.
+// The state file onto `sink`, its messages as the command writes them
+// (to standard error, here thrown away); false when the file set has
+// errors.
 bool StateFile(const filing::Profile& profile, files::ByteSink& sink) {
-  return efile::FileStateW2(*efile::FindStateW2("IL"), "BENCH", *filing::FindTaxYear(2026), profile, sink).Written();
+  std::ostream messages(nullptr);
+  return commands::FileStateW2(*efile::FindStateW2("IL"), "BENCH", *filing::FindTaxYear(2026), profile, sink,
+                               messages)
+      .written;
 }
 
 void BM_StateFile100kEmployees(benchmark::State& state) {

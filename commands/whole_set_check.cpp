@@ -9,7 +9,7 @@
 namespace commands {
 
 CheckedSet CheckWholeSet(const std::string& name, std::span<const std::string_view> keys, CheckedRecords records,
-                         std::ostream& messages) {
+                         std::ostream& messages, CheckedFor checked_for) {
   RequireFileSetHere(name);
   CheckedSet checked;
   try {
@@ -23,10 +23,11 @@ CheckedSet CheckWholeSet(const std::string& name, std::span<const std::string_vi
   }
   checked.set = filing::ReadFileSet(name);
   RequireReadable(checked.set);
-  const std::string& concerned =
-      records == CheckedRecords::kEmployees ? checked.set.employeeFileName : checked.set.contractorFileName;
-  for (filing::Finding& finding : filing::CheckFileSet(checked.set, *checked.tax_year, checked.profile)) {
-    if (finding.fileName != checked.set.employerFileName && finding.fileName != concerned) continue;
+  filing::FileSetScope scope;
+  scope.employees = records == CheckedRecords::kEmployees;
+  scope.contractors = records == CheckedRecords::kContractors;
+  scope.paper = checked_for == CheckedFor::kPaperCopies;
+  for (filing::Finding& finding : filing::CheckFileSet(checked.set, *checked.tax_year, checked.profile, nullptr, scope)) {
     messages << filing::FindingText(finding) << '\n';
     if (finding.severity == filing::Severity::Error) checked.errors.push_back({finding.fileName, finding.record});
     checked.findings.push_back(std::move(finding));
