@@ -25,8 +25,8 @@ namespace {
 constexpr int kEmployees = 100'000;
 
 // BENCH.MPR and BENCH.MPE in a folder of their own, which becomes the
-// current folder: Illinois employees, every tenth with allocated tips,
-// every fifth with local wages.
+// current folder: Illinois employees, each with an SSN of its own, every
+// tenth with allocated tips, every fifth with local wages.
 void WriteFileSet() {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "yearend-state-efw2-bench";
   std::filesystem::create_directories(folder);
@@ -38,6 +38,9 @@ void WriteFileSet() {
   std::ofstream mpe("BENCH.MPE", std::ios::binary | std::ios::trunc);
   for (int i = 0; i < kEmployees; ++i) {
     data::EmployeeRecord e = bench::JaneDoe(i);
+    // Each its own SSN, as in a real file: 123-45-1000 on, then other groups.
+    e.SsnGroup.Assign(std::to_string(10 + i / 9000));
+    e.SsnSerial.Assign(std::to_string(1000 + i % 9000));
     e.City.Assign("SPRINGFIELD");
     e.State.Assign("IL");
     e.Zip.Assign("62704");
