@@ -105,37 +105,38 @@ void CheckPass::SayReadDamage(Stream& records, std::size_t known) {
   }
 }
 
-const data::EmployeeRecord* CheckPass::NextEmployee() {
+template <typename Kind, typename Takes>
+const Kind* CheckPass::NextTaken(filing::RecordStream<Kind>& records, Takes takes, std::size_t& damage_said) {
   step_findings_.clear();
-  const data::EmployeeRecord* employee = set_.Employees().Next();
-  while (employee != nullptr && scope_.choice != nullptr && !scope_.choice->Employee(*employee)) {
+  const Kind* record = records.Next();
+  while (record != nullptr && scope_.choice != nullptr && !takes(*scope_.choice, *record)) {
     ++left_out_;
-    employee = set_.Employees().Next();
+    record = records.Next();
   }
-  if (employee == nullptr) {
-    SayReadDamage(set_.Employees(), employee_damage_at_open_);
-    employee_damage_at_open_ = set_.Employees().Damage().size();
+  if (record == nullptr) {
+    SayReadDamage(records, damage_said);
+    damage_said = records.Damage().size();
     return nullptr;
   }
-  record_ = set_.Employees().Number();
-  check_.Employee(*employee, record_);
+  record_ = records.Number();
+  return record;
+}
+
+const data::EmployeeRecord* CheckPass::NextEmployee() {
+  const data::EmployeeRecord* employee = NextTaken(
+      set_.Employees(),
+      [](const filing::RecordChoice& choice, const data::EmployeeRecord& record) { return choice.Employee(record); },
+      employee_damage_at_open_);
+  if (employee != nullptr) check_.Employee(*employee, record_);
   return employee;
 }
 
 const data::ContractorRecord* CheckPass::NextContractor() {
-  step_findings_.clear();
-  const data::ContractorRecord* contractor = set_.Contractors().Next();
-  while (contractor != nullptr && scope_.choice != nullptr && !scope_.choice->Contractor(*contractor)) {
-    ++left_out_;
-    contractor = set_.Contractors().Next();
-  }
-  if (contractor == nullptr) {
-    SayReadDamage(set_.Contractors(), contractor_damage_at_open_);
-    contractor_damage_at_open_ = set_.Contractors().Damage().size();
-    return nullptr;
-  }
-  record_ = set_.Contractors().Number();
-  forms_ = &check_.Contractor(*contractor, record_);
+  const data::ContractorRecord* contractor = NextTaken(
+      set_.Contractors(),
+      [](const filing::RecordChoice& choice, const data::ContractorRecord& record) { return choice.Contractor(record); },
+      contractor_damage_at_open_);
+  if (contractor != nullptr) forms_ = &check_.Contractor(*contractor, record_);
   return contractor;
 }
 

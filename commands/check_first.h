@@ -144,6 +144,11 @@ class CheckPass {
   bool Concerns(const std::string& file_name) const;
   template <typename Stream>
   void SayReadDamage(Stream& records, std::size_t known);
+  // The next record of `records` that the choice takes (`takes`), those
+  // it leaves out counted; at the end, the damage its reads found past
+  // `damage_said` is said.
+  template <typename Kind, typename Takes>
+  const Kind* NextTaken(filing::RecordStream<Kind>& records, Takes takes, std::size_t& damage_said);
 
   filing::FileSetStream set_;
   const filing::TaxYear& tax_year_;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "commands/check_first.h"
 #include "commands/command_inputs.h"
 #include "commands/command_line.h"
 #include "filing/checks.h"
@@ -10,17 +11,10 @@ namespace commands {
 
 CheckedSet CheckWholeSet(const std::string& name, std::span<const std::string_view> keys, CheckedRecords records,
                          std::ostream& messages, CheckedFor checked_for) {
-  RequireFileSetHere(name);
+  ProfileAndYear read = ReadProfileAndYear(name, keys);
   CheckedSet checked;
-  try {
-    checked.profile = filing::ReadProfile(filing::ProfileFileName(name), keys);
-  } catch (const filing::ProfileError& error) {
-    throw CommandFailure(ProfileErrorText(error));
-  }
-  checked.tax_year = filing::FindTaxYear(checked.profile.taxYear);
-  if (checked.tax_year == nullptr) {
-    throw CommandFailure(filing::ProfileFileName(name) + ": " + UnsupportedTaxYearText(checked.profile.taxYear));
-  }
+  checked.profile = std::move(read.profile);
+  checked.tax_year = read.tax_year;
   checked.set = filing::ReadFileSet(name);
   RequireReadable(checked.set);
   filing::FileSetScope scope;
