@@ -145,6 +145,21 @@ TEST(CsvImport, HeaderAndRowShapeErrorsAreReportedAndNothingIsKept) {
   }
 }
 
+// The text's error is said once, however many feeds come after the one
+// that finds it, and no row after it is read.
+TEST(CsvImport, ATextErrorIsSaidOnceWhateverTheFeedsAfterIt) {
+  std::vector<std::string> said;
+  transfer::CsvImporter importer(
+      transfer::EmployeeLayout(), "in.csv", [](std::span<const std::uint8_t>, int) {},
+      [&](const std::string& message) { said.push_back(message); });
+  importer.Feed("SsnArea,SsnGroup,SsnSerial,FirstName,LastName\n1,2,3,\"A\"x,B\n");
+  for (int i = 0; i < 3; ++i) importer.Feed("x,2,3,A,B\n");
+  importer.Finish();
+  EXPECT_EQ(said, std::vector<std::string>{
+                      "in.csv line 2: a quote out of place or a quoted field without its closing quote"});
+  EXPECT_EQ(importer.Errors(), 1u);
+}
+
 // A quoted field spanning lines is refused on the line its row starts on;
 // the rows after it keep their own line numbers.
 TEST(CsvImport, LinesAreCountedThroughQuotedLineBreaks) {
