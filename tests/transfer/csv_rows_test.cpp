@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/transfer/libcsv_rows.h"
+#include "transfer/csv_stops.h"
 
 namespace {
 
@@ -129,6 +130,29 @@ TEST(CsvRows, EveryTruncationOfAQuotedFileReadsAsLibcsvReadsIt) {
     std::string expected = Libcsv(cut);
     ASSERT_EQ(Shown(transfer::ReadCsvRows(cut)), expected);
     ASSERT_EQ(Shown(transfer::ReadCsvRows(cut, 1)), expected);
+  }
+}
+
+// The stops of 64 bytes, each way of finding them: the bytes that are a
+// comma, a quote or a line end, and no others.
+TEST(CsvRows, TheStopsOfABlockAreItsCommasQuotesAndLineEnds) {
+  std::uint64_t state = 0xD1B54A32D192ED03ull;
+  char block[transfer::kStopBlock];
+  for (int i = 0; i < 20000; ++i) {
+    for (char& c : block) {
+      state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+      // Half of them from the bytes next to the stops, so that a carry
+      // from one byte into the next would show.
+      c = state % 2 ? "\x2B\x2C\x2D\x21\x22\x23\x0C\x0D\x0E\x09\x0A\x0B\xAC\xA2\x00\xFF"[state / 2 % 16]
+                    : static_cast<char>(state >> 8);
+    }
+    std::uint64_t expected = 0;
+    for (std::size_t at = 0; at < transfer::kStopBlock; ++at) {
+      char c = block[at];
+      if (c == ',' || c == '"' || c == '\r' || c == '\n') expected |= std::uint64_t{1} << at;
+    }
+    ASSERT_EQ(transfer::CsvStopsPortable(block), expected);
+    ASSERT_EQ(transfer::CsvStops(block), expected);
   }
 }
 
