@@ -25,9 +25,24 @@ std::optional<std::string> StoreValue(const Column& column, std::string_view val
 // StoreValue to judge. Inline: import stores every field through it.
 [[gnu::always_inline]] inline bool StoreCommonValue(const Column& column, std::string_view value, std::uint8_t* record) {
   std::uint8_t* field = record + column.offset;
+  auto copied = [&](auto takes) {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      auto c = static_cast<unsigned char>(value[i]);
+      if (!takes(c)) {
+        std::memset(field, 0, column.capacity + 1);
+        return false;
+      }
+      field[1 + i] = c;
+    }
+    field[0] = static_cast<std::uint8_t>(value.size());
+    return true;
+  };
+  auto digit = [](unsigned char c) { return c >= '0' && c <= '9'; };
+  auto printable = [](unsigned char c) { return c >= 0x20 && c < 0x7F; };
   switch (column.kind) {
     case ColumnKind::Amount:
-      return ReadCsvAmount(value, field);
+      // Zero, as most amounts are, is the field as it is.
+      return (value.size() == 4 && std::memcmp(value.data(), "0.00", 4) == 0) || ReadCsvAmount(value, field);
     case ColumnKind::Mark:
       if (value != "X" && value != "x") return value.empty();
       field[0] = 1;
@@ -37,21 +52,20 @@ std::optional<std::string> StoreValue(const Column& column, std::string_view val
       break;
   }
   if (value.size() > column.capacity || (!value.empty() && value[0] == '\'')) return false;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    auto c = static_cast<unsigned char>(value[i]);
-    bool digit = c >= '0' && c <= '9';
-    bool taken = column.kind == ColumnKind::Digits         ? digit
-                 : column.kind == ColumnKind::SignedDigits ? digit || c == '-'
-                                                           : c >= 0x20 && c < 0x7F;
-    if (!taken) {
-      std::memset(field, 0, column.capacity + 1);
-      return false;
-    }
-    if (column.kind == ColumnKind::UpperText && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
-    field[1 + i] = c;
+  switch (column.kind) {
+    case ColumnKind::Digits:
+      return copied(digit);
+    case ColumnKind::SignedDigits:
+      return copied([&](unsigned char c) { return digit(c) || c == '-'; });
+    case ColumnKind::UpperText:
+      if (!copied(printable)) return false;
+      for (std::size_t i = 1; i <= value.size(); ++i) {
+        if (field[i] >= 'a' && field[i] <= 'z') field[i] = static_cast<std::uint8_t>(field[i] - 'a' + 'A');
+      }
+      return true;
+    default:
+      return copied(printable);
   }
-  field[0] = static_cast<std::uint8_t>(value.size());
-  return true;
 }
 
 }  // namespace transfer
