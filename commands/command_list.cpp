@@ -17,6 +17,9 @@ void AddCommands(CLI::App& app, CommandAction& action) {
   AddSsnvsCommand(app, action);
   AddTinMatchCommand(app, action);
   AddRolloverCommand(app, action);
+  AddFiledCommand(app, action);
+  AddW2cCommand(app, action);
+  AddCorrectionsCommand(app, action);
 }
 
 }  // namespace commands

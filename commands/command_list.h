@@ -20,5 +20,8 @@ void AddPdfCommand(CLI::App& app, CommandAction& action);
 void AddSsnvsCommand(CLI::App& app, CommandAction& action);
 void AddTinMatchCommand(CLI::App& app, CommandAction& action);
 void AddRolloverCommand(CLI::App& app, CommandAction& action);
+void AddFiledCommand(CLI::App& app, CommandAction& action);
+void AddW2cCommand(CLI::App& app, CommandAction& action);
+void AddCorrectionsCommand(CLI::App& app, CommandAction& action);
 
 }  // namespace commands

@@ -1,6 +1,7 @@
 // yearend efw2 NAME [-o FILE]: the SSA's EFW2 file of the W-2s, after the
-// check; yearend efw2 NAME --state XX: a state's; yearend efw2 NAME
-// --explain [FILE] reads one back, field by field.
+// check; yearend efw2 NAME --state XX: a state's; --unfiled only the
+// employees no filing holds yet; yearend efw2 NAME --explain [FILE] reads
+// an EFW2 or EFW2C file back, field by field.
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -14,6 +15,8 @@
 #include "efile/efw2_explain.h"
 #include "efile/efw2_reader.h"
 #include "efile/efw2_writer.h"
+#include "efile/efw2c_reader.h"
+#include "commands/unfiled_efw2.h"
 #include "efile/state_w2.h"
 #include "files/read_only_file.h"
 
@@ -26,6 +29,7 @@ struct Efw2Options {
   std::string output;
   std::string state;
   bool explain = false;
+  bool unfiled = false;
   std::string explained;
 };
 
@@ -68,10 +72,12 @@ int ExplainEfw2File(const Efw2Options& options) {
   if (!file.found) throw CommandFailure(file_name + ": cannot be read: " + std::strerror(ENOENT));
   if (file.error != 0) throw CommandFailure(file_name + ": cannot be read: " + std::strerror(file.error));
   std::string text(file.bytes.begin(), file.bytes.end());
+  bool correction = efile::LooksLikeEfw2c(text);
   try {
-    std::cout << efile::ExplainEfw2(efile::ReadEfw2(text));
+    std::cout << (correction ? efile::ExplainEfw2c(efile::ReadEfw2c(text)) : efile::ExplainEfw2(efile::ReadEfw2(text)));
   } catch (const efile::Efw2Damage& damage) {
-    throw CommandFailure(file_name + ": not a sound EFW2 file: " + damage.what());
+    throw CommandFailure(file_name + (correction ? ": not a sound EFW2C file: " : ": not a sound EFW2 file: ") +
+                         damage.what());
   }
   return kExitDone;
 }
@@ -84,18 +90,23 @@ void AddEfw2Command(CLI::App& app, CommandAction& action) {
   command->add_option("NAME", options->name, "The file set name")->required();
   auto* output = command->add_option("-o,--output", options->output,
                                      "The file to write (default NAME.efw2, with --state NAME-XX.efw2)");
-  command->add_option("--state", options->state,
+  auto* state = command->add_option("--state", options->state,
                       "A state's W-2 file of the employees whose StateName is XX (" +
                           std::string(efile::StateW2List()) + ")");
   auto* explain = command->add_flag("--explain", options->explain,
                                     "Read an EFW2 file back and print each record's fields");
   command->add_option("FILE", options->explained,
-                      "With --explain: the file to read (default NAME.efw2, with --state NAME-XX.efw2)")
+                      "With --explain: the EFW2 or EFW2C file to read (default NAME.efw2, with --state NAME-XX.efw2)")
       ->needs(explain);
   output->excludes(explain);
+  command->add_flag("--unfiled", options->unfiled,
+                    "Only the employees no filing recorded in NAME.filed/ holds (default NAME-unfiled.efw2)")
+      ->excludes(explain)
+      ->excludes(state);
   command->callback([&action, options] {
     action = [options] {
       if (options->explain) return ExplainEfw2File(*options);
+      if (options->unfiled) return WriteUnfiledEfw2File(options->name, options->output);
       return options->state.empty() ? WriteEfw2File(*options)
                                     : WriteStateEfw2File(options->name, options->state, options->output);
     };

@@ -14,6 +14,7 @@
 #include "commands/copies_document.h"
 #include "commands/copies_each.h"
 #include "commands/copies_pass.h"
+#include "commands/pdf_corrections.h"
 #include "filing/profile.h"
 #include "pdf/pdf_failure.h"
 
@@ -24,6 +25,7 @@ namespace {
 struct PdfRequest {
   std::string fileSetName, output, eachFolder;
   bool employees = false, contractors = false, fullTin = false;
+  bool w2c = false, corrected = false;
 };
 
 // The profile with `keys`; exit 2 without them.
@@ -74,7 +76,7 @@ void AddPdfCommand(CLI::App& app, CommandAction& action) {
   auto request = std::make_shared<PdfRequest>();
   command->add_option("NAME", request->fileSetName, "The file set name")->required();
   auto* output = command->add_option("-o", request->output, "The PDF file to write (default NAME.pdf)");
-  command->add_option("--each", request->eachFolder,
+  auto* each = command->add_option("--each", request->eachFolder,
                       "One PDF per employee and contractor in FOLDER, each encrypted under the last four digits "
                       "of the recipient's SSN or TIN and its five-digit ZIP code")
       ->type_name("FOLDER")
@@ -82,10 +84,23 @@ void AddPdfCommand(CLI::App& app, CommandAction& action) {
   command->add_flag("--employees", request->employees, "Only the employees' W-2 copies");
   command->add_flag("--contractors", request->contractors, "Only the contractors' 1099 copies");
   command->add_flag("--full-tin", request->fullTin, "Print SSNs and TINs whole instead of their last four digits");
+  auto* w2c = command->add_flag("--w2c", request->w2c,
+                                "Form W-2c Copies B, C and 2 of each W-2 changed since filed (default NAME-w2c.pdf)");
+  w2c->excludes(each);
+  command->add_flag("--corrected", request->corrected,
+                    "Copy B of each 1099 corrected since filed, marked CORRECTED, and of each new original "
+                    "(default NAME-corrected.pdf)")
+      ->excludes(w2c)
+      ->excludes(each);
   command->callback([&action, request] {
-    if (request->output.empty()) request->output = request->fileSetName + ".pdf";
+    if (request->output.empty()) {
+      request->output = request->fileSetName + (request->w2c ? "-w2c.pdf" : request->corrected ? "-corrected.pdf" : ".pdf");
+    }
     action = [request] {
       try {
+        CorrectionCopiesRequest corrections{request->fileSetName, request->output, request->fullTin};
+        if (request->w2c) return DrawW2cCopies(corrections);
+        if (request->corrected) return DrawCorrected1099Copies(corrections);
         return RunPdf(*request);
       } catch (const pdf::PdfFailure& failure) {
         throw CommandFailure((request->eachFolder.empty() ? request->output : request->eachFolder) + ": " +

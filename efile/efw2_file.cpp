@@ -8,10 +8,10 @@ namespace efile {
 RecordTotals::RecordTotals(const RecordLayout& added, const RecordLayout& total)
     : added_fields_(added.fields.data()), total_of_field_(added.fields.size(), kNoTotal) {
   for (const LayoutField& field : total.fields) {
-    if (field.kind != FieldKind::kMoney) continue;
+    if (!IsMoney(field.kind)) continue;
     totals_.push_back({&field, 0});
     const LayoutField* source = added.Find(field.key);
-    if (source != nullptr && source->kind == FieldKind::kMoney) {
+    if (source != nullptr && IsMoney(source->kind)) {
       total_of_field_[static_cast<std::size_t>(source - added_fields_)] = totals_.size() - 1;
     }
   }

@@ -11,8 +11,11 @@ namespace efile {
 // How a field is written: text left-justified and blank-filled (upper case
 // unless the field keeps its case, as e-mail addresses do); a number
 // right-justified and zero-filled when it has a value, blanks when it has
-// none; money as whole cents, right-justified and zero-filled; blanks.
-enum class FieldKind { kText, kNumber, kMoney, kBlank };
+// none; money as whole cents, right-justified and zero-filled; blanks; a
+// correction's money (EFW2C): cents as money is, but blank until given.
+enum class FieldKind { kText, kNumber, kMoney, kBlank, kCorrectionMoney };
+
+inline bool IsMoney(FieldKind kind) { return kind == FieldKind::kMoney || kind == FieldKind::kCorrectionMoney; }
 
 struct LayoutField {
   // Stable name the mappings and the totals use; a total in RT or RU has
@@ -26,17 +29,18 @@ struct LayoutField {
   bool keeps_case = false;
 };
 
-// One record type: its two-letter identifier (positions 1-2) and its
-// fields, in position order, tiling all 512 positions.
+inline constexpr int kEfw2RecordLength = 512;
+
+// One record type: its identifier (positions 1-2, or 1-3 in EFW2C) and its
+// fields, in position order, tiling all `length` positions.
 struct RecordLayout {
   std::string_view id;
   std::span<const LayoutField> fields;
+  int length = kEfw2RecordLength;
 
   // The field with `key`, or nullptr.
   const LayoutField* Find(std::string_view key) const;
 };
-
-inline constexpr int kEfw2RecordLength = 512;
 
 struct Efw2Layout {
   int tax_year;

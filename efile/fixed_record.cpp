@@ -32,7 +32,7 @@ void PutDigits(char* at, const LayoutField& field, std::string_view digits) {
 }  // namespace
 
 RecordBuilder::RecordBuilder(const RecordLayout& layout)
-    : layout_(layout), blank_(kEfw2RecordLength, ' ') {
+    : layout_(layout), blank_(static_cast<std::size_t>(layout.length), ' ') {
   std::copy(layout.id.begin(), layout.id.end(), blank_.begin());
   for (const LayoutField& field : layout.fields) {
     if (field.kind == FieldKind::kMoney) std::fill_n(blank_.begin() + field.start - 1, field.length, '0');
@@ -66,7 +66,11 @@ void RecordBuilder::Number(std::string_view key, std::int64_t value) {
 }
 void RecordBuilder::Flag(std::string_view key, bool set) { Flag(FieldOfKind(layout_, key, FieldKind::kNumber), set); }
 void RecordBuilder::Money(std::string_view key, std::int64_t cents) {
-  Money(FieldOfKind(layout_, key, FieldKind::kMoney), cents);
+  const LayoutField* field = layout_.Find(key);
+  Money(field != nullptr && field->kind == FieldKind::kCorrectionMoney
+            ? *field
+            : FieldOfKind(layout_, key, FieldKind::kMoney),
+        cents);
 }
 
 void RecordBuilder::Text(const LayoutField& field, std::string_view text) {
@@ -148,12 +152,12 @@ std::string_view FieldBytes(const LayoutField& field, std::string_view record) {
 
 std::vector<std::string> RecordFaults(const RecordLayout& layout, std::string_view record) {
   std::vector<std::string> faults;
-  if (record.size() != kEfw2RecordLength) {
+  if (record.size() != static_cast<std::size_t>(layout.length)) {
     faults.push_back(std::string(layout.id) + " is " + std::to_string(record.size()) +
-                     " bytes long, not " + std::to_string(kEfw2RecordLength));
+                     " bytes long, not " + std::to_string(layout.length));
     return faults;
   }
-  if (record.substr(0, 2) != layout.id) {
+  if (record.substr(0, layout.id.size()) != layout.id) {
     faults.push_back("not an " + std::string(layout.id) + " record");
     return faults;
   }
@@ -167,6 +171,7 @@ std::vector<std::string> RecordFaults(const RecordLayout& layout, std::string_vi
         wanted = "digits";
         break;
       case FieldKind::kNumber:
+      case FieldKind::kCorrectionMoney:
         sound = AllDigits(value) || AllBlank(value);
         wanted = "digits or blanks";
         break;

@@ -37,8 +37,9 @@ struct ChangedText {
 // a field of another kind, is a FieldValueError.
 const LayoutField& FieldOfKind(const RecordLayout& layout, std::string_view key, FieldKind kind);
 
-// Builds one record: every position blank, the identifier in 1-2 and every
-// money field zeros until a value is given. One builder serves for many
+// Builds one record: every position blank, the identifier at its start and
+// every money field zeros until a value is given (a correction's money
+// field stays blank until then). One builder serves for many
 // records of its layout, cleared between them.
 class RecordBuilder {
  public:
@@ -85,7 +86,7 @@ class RecordBuilder {
   std::vector<std::pair<const LayoutField*, std::int64_t>> amounts_;
 };
 
-// The positions of `field` in `record` (512 bytes).
+// The positions of `field` in `record` (of its layout's length).
 std::string_view FieldBytes(const LayoutField& field, std::string_view record);
 
 // What is wrong with `record` as a record of `layout`: its identifier, a
@@ -93,7 +94,8 @@ std::string_view FieldBytes(const LayoutField& field, std::string_view record);
 // digits nor blanks, a blank field that is not blank. Empty when sound.
 std::vector<std::string> RecordFaults(const RecordLayout& layout, std::string_view record);
 
-// The cents of a money field of a sound record.
+// The cents of a money field of a sound record (0 for a blank correction
+// money field).
 std::int64_t MoneyOf(const LayoutField& field, std::string_view record);
 // The value of a number field of a sound record; 0 when blank.
 std::int64_t NumberOf(const LayoutField& field, std::string_view record);

@@ -3,6 +3,7 @@
 #include "pdf/forms_1099_layout.h"
 #include "pdf/standard_fonts.h"
 #include "pdf/w2_layout.h"
+#include "pdf/w2c_layout.h"
 
 namespace pdf {
 
@@ -20,7 +21,14 @@ std::string FontObject(Weight weight) {
 CopiesWriter::CopiesWriter(int tax_year, files::ByteSink& sink, std::string scratchFolder)
     : file_(sink, std::move(scratchFolder)),
       tree_(file_),
-      layouts_{W2PageLayout(tax_year), NecPageLayout(tax_year), MiscPageLayout(tax_year)} {
+      layouts_{W2PageLayout(tax_year),
+               NecPageLayout(tax_year),
+               MiscPageLayout(tax_year),
+               W2cPageLayout(tax_year, W2cCopy::kB),
+               W2cPageLayout(tax_year, W2cCopy::kC),
+               W2cPageLayout(tax_year, W2cCopy::k2),
+               CorrectedLayout(NecPageLayout(tax_year)),
+               CorrectedLayout(MiscPageLayout(tax_year))} {
   for (const FormLayout& layout : layouts_) slots_.emplace_back(layout);
   int regular = file_.Reserve();
   file_.WriteObject(regular, FontObject(Weight::kRegular));

@@ -1,7 +1,7 @@
 #pragma once
 // The plain-paper copies of one tax year as one PDF, written a page at a
 // time into a byte sink: a W-2 page (Copies B, C and 2), a 1099-NEC or a
-// 1099-MISC Copy B. What is the same on every page of a kind (boxes,
+// 1099-MISC Copy B, a W-2c copy, a corrected 1099 Copy B. What is the same on every page of a kind (boxes,
 // captions, legends) is drawn once, in a form all pages of that kind
 // show; each page holds only its values, compressed. Nothing of a page is
 // kept once it is written, so any count of pages takes the same memory.
@@ -22,7 +22,10 @@
 
 namespace pdf {
 
-enum class PageKind { kW2, kNec, kMisc };
+// W-2 Copies B, C and 2 on one page; 1099 Copy B; a W-2c copy a page; a
+// 1099 Copy B with its CORRECTED box marked.
+enum class PageKind { kW2, kNec, kMisc, kW2cB, kW2cC, kW2c2, kNecCorrected, kMiscCorrected };
+inline constexpr std::size_t kPageKinds = 8;
 
 class CopiesWriter {
  public:
@@ -55,9 +58,9 @@ class CopiesWriter {
   PageTree tree_;
   Deflater deflater_;
   ContentStream stream_;
-  std::array<FormLayout, 3> layouts_;
+  std::array<FormLayout, kPageKinds> layouts_;
   std::vector<SlotIndex> slots_;  // by kind, indexing layouts_
-  std::array<int, 3> resources_{};
+  std::array<int, kPageKinds> resources_{};
   std::string fonts_;  // the /Font dictionary every stream uses
 };
 

@@ -14,4 +14,8 @@ namespace pdf {
 FormLayout NecPageLayout(int tax_year);
 FormLayout MiscPageLayout(int tax_year);
 
+// `page` with the CORRECTED check box above the form, its value id
+// "corrected" (X to mark it).
+FormLayout CorrectedLayout(FormLayout page);
+
 }  // namespace pdf
