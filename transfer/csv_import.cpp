@@ -86,16 +86,19 @@ bool AllEmpty(std::span<const std::string_view> fields) {
 }  // namespace
 
 // Rows whose fields are all empty are no records and no errors.
-void CsvImporter::Row(std::span<const std::string_view> fields, int line) {
+void CsvImporter::Row(std::span<const std::string_view> fields, const CsvFieldsPast& past, int line) {
   if (!headerSeen_) {
     headerSeen_ = true;
     MatchHeader(fields, line);
+    // A row with more fields than the header is refused for their number:
+    // one more is as many as need be held.
+    reader_.HoldAtMost(columns_.size() + 1);
     return;
   }
   if (!headerGood_) return;
   if (fields.size() != columns_.size()) {
-    if (AllEmpty(fields)) return;
-    Error(sourceName_ + " line " + std::to_string(line) + ": " + std::to_string(fields.size()) +
+    if (AllEmpty(fields) && past.allEmpty) return;
+    Error(sourceName_ + " line " + std::to_string(line) + ": " + std::to_string(fields.size() + past.count) +
           " fields where the header has " + std::to_string(columns_.size()));
     return;
   }

@@ -37,7 +37,7 @@ class CsvImporter : private CsvRowSink {
   std::size_t Errors() const { return errors_; }
 
  private:
-  void Row(std::span<const std::string_view> fields, int line) override;
+  void Row(std::span<const std::string_view> fields, const CsvFieldsPast& past, int line) override;
   void Error(const std::string& message);
   void MatchHeader(std::span<const std::string_view> names, int line);
   // Stores the row's values into record_; false when any is refused.

@@ -38,8 +38,9 @@ void CsvReader::BeginRow(std::size_t at) {
 }
 
 void CsvReader::EndRow() {
-  sink_.Row(fields_, rowLine_);
+  sink_.Row(fields_, past_, rowLine_);
   fields_.clear();
+  past_ = {};
   rowBegun_ = false;
 }
 
@@ -58,7 +59,7 @@ bool CsvReader::ParseUnquoted() {
       char c = bytes[stop];
       if (c == ',') [[likely]] {
         if (!rowBegun_) BeginRow(fieldStart);
-        fields_.emplace_back(bytes + fieldStart, stop - fieldStart);
+        EndField(bytes + fieldStart, stop - fieldStart);
         fieldStart = stop + 1;
         continue;
       }
@@ -73,7 +74,7 @@ bool CsvReader::ParseUnquoted() {
       // Empty lines give no row.
       if (rowBegun_ || stop != fieldStart) {
         if (!rowBegun_) BeginRow(fieldStart);
-        fields_.emplace_back(bytes + fieldStart, stop - fieldStart);
+        EndField(bytes + fieldStart, stop - fieldStart);
         EndRow();
       }
       LineEnd(stop);
@@ -105,7 +106,7 @@ bool CsvReader::ParseQuoted() {
       continue;
     }
     if (c != ',' && !IsLineEnd(c)) return Refuse(line_);
-    EndField(fieldStart_, written_ - fieldStart_);
+    EndField(buffer_.data() + fieldStart_, written_ - fieldStart_);
     if (c != ',') {
       EndRow();
       LineEnd(at);
@@ -119,15 +120,15 @@ bool CsvReader::ParseQuoted() {
   return true;
 }
 
-// Drops the bytes of the rows given, keeping the row being read; its
-// fields' places are held as offsets until the next bytes are in.
+// Drops the bytes of the rows given, keeping the row being read, whose
+// fields move with its bytes: once a row, as the next row starts where
+// the bytes then begin.
 void CsvReader::KeepUnread() {
   std::size_t keep = rowBegun_ ? rowStart_ : fieldStart_;
-  heldOffsets_.clear();
-  for (std::string_view field : fields_) heldOffsets_.push_back(static_cast<std::size_t>(field.data() - buffer_.data()) - keep);
   if (keep == 0) return;
   carriageReturnBefore_ = buffer_[keep - 1] == '\r';
   buffer_.erase(0, keep);
+  for (std::string_view& field : fields_) field = {field.data() - keep, field.size()};
   end_ -= keep;
   at_ -= keep;
   fieldStart_ -= keep;
@@ -135,17 +136,27 @@ void CsvReader::KeepUnread() {
   if (state_ != State::Unquoted) written_ -= keep;
 }
 
-void CsvReader::PlaceHeldFields() {
-  for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i] = {buffer_.data() + heldOffsets_[i], fields_[i].size()};
-}
-
-bool CsvReader::Parse(std::string_view bytes) {
-  if (bytes.empty()) return true;
+// The bytes after those fed so far, and the room after them. Where the
+// buffer must grow, which it does by doubling, the fields of the row
+// being read are placed anew.
+void CsvReader::Append(std::string_view bytes) {
+  bool grows = buffer_.capacity() < end_ + bytes.size() + kStopBlock;
+  if (grows) {
+    offsets_.clear();
+    for (std::string_view field : fields_) offsets_.push_back(static_cast<std::size_t>(field.data() - buffer_.data()));
+  }
   buffer_.resize(end_);
   buffer_.append(bytes);
   end_ = buffer_.size();
   buffer_.append(kStopBlock, ',');
-  PlaceHeldFields();
+  if (grows) {
+    for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i] = {buffer_.data() + offsets_[i], fields_[i].size()};
+  }
+}
+
+bool CsvReader::Parse(std::string_view bytes) {
+  if (bytes.empty()) return true;
+  Append(bytes);
   endedWithLineEnd_ = IsLineEnd(bytes.back());
   while (at_ < end_) {
     if (!(state_ == State::Unquoted ? ParseUnquoted() : ParseQuoted())) return false;
@@ -176,15 +187,14 @@ bool CsvReader::Finish() {
   if (error_) return false;
   std::string_view none;
   if (!started_ && !Start(none, true)) return false;
-  PlaceHeldFields();
   switch (state_) {
     case State::Unquoted:
       if (!rowBegun_ && fieldStart_ == end_) return true;
       if (!rowBegun_) BeginRow(fieldStart_);
-      EndField(fieldStart_, end_ - fieldStart_);
+      EndField(buffer_.data() + fieldStart_, end_ - fieldStart_);
       break;
     case State::AfterQuote:
-      EndField(fieldStart_, written_ - fieldStart_);
+      EndField(buffer_.data() + fieldStart_, written_ - fieldStart_);
       break;
     case State::Quoted:
       // Said on the last line: the one a final line end ends.
@@ -199,7 +209,7 @@ bool CsvReader::Finish() {
 CsvRows ReadCsvRows(std::string_view text, std::size_t piece) {
   struct Collected : CsvRowSink {
     CsvRows rows;
-    void Row(std::span<const std::string_view> fields, int line) override {
+    void Row(std::span<const std::string_view> fields, const CsvFieldsPast&, int line) override {
       rows.rows.push_back({line, std::vector<std::string>(fields.begin(), fields.end())});
     }
   } collected;

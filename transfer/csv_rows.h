@@ -17,13 +17,20 @@
 
 namespace transfer {
 
+// The fields of a row past those a reader holds (CsvReader::HoldAtMost):
+// counted, not kept.
+struct CsvFieldsPast {
+  std::size_t count = 0;
+  bool allEmpty = true;
+};
+
 // Takes the rows as they are read.
 class CsvRowSink {
  public:
   virtual ~CsvRowSink() = default;
-  // The fields of the row that starts on `line` (from 1); the views are
-  // valid during the call only.
-  virtual void Row(std::span<const std::string_view> fields, int line) = 0;
+  // The fields of the row that starts on `line` (from 1), and those past
+  // them; the views are valid during the call only.
+  virtual void Row(std::span<const std::string_view> fields, const CsvFieldsPast& past, int line) = 0;
 };
 
 class CsvReader {
@@ -38,6 +45,10 @@ class CsvReader {
   // The end of the text: the last row, if it lacks its line end.
   bool Finish();
   const std::optional<std::string>& Error() const { return error_; }
+  // The rows from here on keep at most `fields` fields each, the rest
+  // only counted: a row of a million commas then takes no more memory
+  // than its bytes.
+  void HoldAtMost(std::size_t fields) { holdAtMost_ = fields; }
 
  private:
   enum class State : unsigned char {
@@ -52,10 +63,17 @@ class CsvReader {
   bool ParseQuoted();
   void LineEnd(std::size_t at);
   void BeginRow(std::size_t at);
-  void EndField(std::size_t offset, std::size_t length) { fields_.emplace_back(buffer_.data() + offset, length); }
+  void EndField(const char* start, std::size_t length) {
+    if (fields_.size() < holdAtMost_) [[likely]] {
+      fields_.emplace_back(start, length);
+    } else {
+      ++past_.count;
+      past_.allEmpty = past_.allEmpty && length == 0;
+    }
+  }
   void EndRow();
   void KeepUnread();
-  void PlaceHeldFields();
+  void Append(std::string_view bytes);
   bool Refuse(int line);
 
   CsvRowSink& sink_;
@@ -69,10 +87,11 @@ class CsvReader {
   std::size_t written_ = 0;     // the end of a quoted field's text so far
   bool rowBegun_ = false;
   State state_ = State::Unquoted;
-  // The fields of the row being read; between feeds, while the buffer
-  // moves, their places in it are held as offsets.
+  // The fields of the row being read, moved with the buffer's bytes.
   std::vector<std::string_view> fields_;
-  std::vector<std::size_t> heldOffsets_;
+  std::vector<std::size_t> offsets_;
+  std::size_t holdAtMost_ = static_cast<std::size_t>(-1);
+  CsvFieldsPast past_;
   int line_ = 1;     // the line being read
   int rowLine_ = 0;  // the line the row being read starts on
   bool carriageReturnBefore_ = false;  // the byte before buffer_[0]
