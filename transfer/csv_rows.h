@@ -63,7 +63,7 @@ class CsvReader {
   bool ParseQuoted();
   void LineEnd(std::size_t at);
   void BeginRow(std::size_t at);
-  void EndField(const char* start, std::size_t length) {
+  [[gnu::always_inline]] void EndField(const char* start, std::size_t length) {
     if (fields_.size() < holdAtMost_) [[likely]] {
       fields_.emplace_back(start, length);
     } else {
