@@ -1,16 +1,17 @@
 // yearend check NAME [--year YYYY]: checks the file set against its tax
-// year's rules and the verification services' kept answers. Findings on
-// standard error, one a line; the count, the W-3 and 1099 totals and the
-// profile's 941s against the W-3 on standard output. Nothing is written.
+// year's rules and the verification services' kept answers, in one pass.
+// Findings on standard error, one a line, as they are made; the count, the
+// W-3 and 1099 totals and the profile's 941s against the W-3 on standard
+// output. Nothing is written.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
 
+#include "commands/both_files_check.h"
 #include "commands/command_inputs.h"
 #include "commands/command_list.h"
-#include "filing/checks.h"
-#include "filing/file_set.h"
+#include "commands/message_stream.h"
 #include "filing/form941_comparison.h"
 #include "filing/profile.h"
 #include "filing/totals.h"
@@ -57,33 +58,28 @@ int RunCheck(const std::string& fileSetName, int yearOption) {
   RequireFileSetHere(fileSetName);
   filing::Profile profile;
   const filing::TaxYear& taxYear = ChosenTaxYear(fileSetName, yearOption, profile);
-  filing::FileSet set = filing::ReadFileSet(fileSetName);
-  RequireReadable(set);
   profile.taxYear = taxYear.year;
   verify::KeptAnswers kept = KeptAnswersOf(fileSetName);
   verify::KeptAnswerRules keptAnswerRules(kept);
+  MessageStream messages;
   // What the filing commands will lack in the profile comes first.
-  std::vector<filing::Finding> findings =
-      filing::CheckProfile(fileSetName, filing::FilingUses(!set.employees.empty(), !set.contractors.empty()));
-  for (filing::Finding& finding : filing::CheckFileSet(set, taxYear, profile, &keptAnswerRules)) {
-    findings.push_back(std::move(finding));
-  }
-  filing::FilingTotals totals = filing::TotalsOf(set);
+  auto profileFindings = [](const std::string& name, bool hasEmployees, bool hasContractors) {
+    return filing::CheckProfile(name, filing::FilingUses(hasEmployees, hasContractors));
+  };
+  CheckOutcome outcome = CheckBothFiles(fileSetName, taxYear, profile, profileFindings, &keptAnswerRules, messages);
   filing::Form941Comparison form941;
   if (profile.form941.given) {
-    form941 = filing::Compare941(totals.w3, profile.form941, taxYear, filing::ProfileFileName(fileSetName));
-    findings.insert(findings.end(), form941.findings.begin(), form941.findings.end());
+    form941 = filing::Compare941(outcome.totals.w3, profile.form941, taxYear, filing::ProfileFileName(fileSetName));
+    for (const filing::Finding& finding : form941.findings) {
+      (finding.severity == filing::Severity::Error ? outcome.errors : outcome.warnings) += 1;
+      messages << filing::FindingText(finding) << '\n';
+    }
   }
-  int errors = 0;
-  for (const filing::Finding& finding : findings) {
-    if (finding.severity == filing::Severity::Error) ++errors;
-    std::cerr << filing::FindingText(finding) << '\n';
-  }
-  int warnings = static_cast<int>(findings.size()) - errors;
-  std::cout << fileSetName << ", tax year " << taxYear.year << ": " << CountText(errors, "error") << ", "
-            << CountText(warnings, "warning") << '\n'
-            << filing::TotalsText(totals) << form941.table;
-  return errors > 0 ? kExitDataErrors : kExitDone;
+  messages.flush();
+  std::cout << fileSetName << ", tax year " << taxYear.year << ": " << CountText(outcome.errors, "error") << ", "
+            << CountText(outcome.warnings, "warning") << '\n'
+            << filing::TotalsText(outcome.totals) << form941.table;
+  return outcome.errors > 0 ? kExitDataErrors : kExitDone;
 }
 
 }  // namespace

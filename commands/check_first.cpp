@@ -1,50 +1,174 @@
 #include "commands/check_first.h"
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
 
 #include "commands/command_inputs.h"
 #include "commands/command_line.h"
 #include "commands/command_output.h"
 #include "files/output_file.h"
-#include "filing/checks.h"
 
 namespace commands {
 
-CheckedFileSet CheckFirst(const std::string& name, std::span<const std::string_view> keys,
-                          FiledRecords filed, std::ostream& messages) {
+namespace {
+
+// A part of the filed file for the stream of the pass; the other file's
+// stream gives nothing when the pass does not go through it.
+filing::RecordRange RangeOf(const PassScope& scope, FiledRecords file) {
+  if (scope.filed == FiledRecords::kBoth) return {};
+  if (scope.filed != file) return {0, 0};
+  return scope.part;
+}
+
+bool AnyStateTax(const std::string& contractor_file) {
+  filing::RecordStream<data::ContractorRecord> contractors(contractor_file);
+  while (const data::ContractorRecord* contractor = contractors.Next()) {
+    if (filing::ToCents(contractor->StateIncomeTaxWithheld) != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+CheckPass::CheckPass(const std::string& name, const filing::TaxYear& tax_year, const filing::Profile& profile,
+                     PassScope scope, std::ostream& messages)
+    : set_(name, RangeOf(scope, FiledRecords::kEmployees), RangeOf(scope, FiledRecords::kContractors)),
+      tax_year_(tax_year),
+      profile_(profile),
+      scope_(scope),
+      messages_(messages),
+      open_damage_(set_.Damage()),
+      employee_damage_at_open_(set_.Employees().Damage().size()),
+      contractor_damage_at_open_(set_.Contractors().Damage().size()),
+      check_(set_.Names(), tax_year, profile, printer_, scope.more_rules) {}
+
+bool CheckPass::Concerns(const std::string& file_name) const {
+  bool starts_file = scope_.part.first == 0;
+  if (file_name == Names().employeeFileName) return scope_.filed != FiledRecords::kContractors && starts_file;
+  if (file_name == Names().contractorFileName) return scope_.filed != FiledRecords::kEmployees && starts_file;
+  return scope_.employer;
+}
+
+void CheckPass::Begin(std::vector<filing::Finding> first) {
+  if (scope_.unreadable == Unreadable::kEndsRun) {
+    // A file the run reads and cannot read ends it; the other kind of
+    // records plays no part.
+    for (const filing::FileDamage& damage : open_damage_) {
+      bool read = damage.fileName == Names().employerFileName ||
+                  (damage.fileName == Names().employeeFileName && scope_.filed != FiledRecords::kContractors) ||
+                  (damage.fileName == Names().contractorFileName &&
+                   (scope_.filed != FiledRecords::kEmployees || scope_.contractors_elsewhere));
+      if (read && damage.kind == filing::FileDamage::Kind::Unreadable) throw CommandFailure(filing::DamageText(damage));
+    }
+  }
+  check_.Include(std::move(first));
+  for (const filing::FileDamage& damage : open_damage_) {
+    if (Concerns(damage.fileName)) check_.Damage(damage);
+  }
+  step_findings_.clear();
+  if (Employer() && scope_.employer) {
+    bool contractors = scope_.filed != FiledRecords::kEmployees || scope_.contractors_elsewhere;
+    std::string contractor_file = Names().contractorFileName;
+    check_.Employer(*Employer(), contractors ? std::function<bool()>([contractor_file] {
+      return AnyStateTax(contractor_file);
+    }) : std::function<bool()>());
+  } else if (Employer()) {
+    check_.UseEmployer(*Employer());
+  }
+  // The pass that starts a file makes the places of the numbers of all
+  // its records; the passes of its other parts fill theirs.
+  if (scope_.part.first > 0) return;
+  auto expected = [this](FiledRecords file, std::size_t records) -> std::size_t {
+    return scope_.filed == FiledRecords::kBoth || scope_.filed == file ? records : 0;
+  };
+  check_.Expect(expected(FiledRecords::kEmployees, set_.Employees().RecordsAtOpen()),
+                expected(FiledRecords::kContractors, set_.Contractors().RecordsAtOpen()));
+}
+
+template <typename Stream>
+void CheckPass::SayReadDamage(Stream& records, std::size_t known) {
+  for (std::size_t index = known; index < records.Damage().size(); ++index) {
+    const filing::FileDamage& damage = records.Damage()[index];
+    if (scope_.unreadable == Unreadable::kEndsRun && damage.kind == filing::FileDamage::Kind::Unreadable) {
+      messages_.flush();
+      throw CommandFailure(filing::DamageText(damage));
+    }
+    check_.Damage(damage);
+  }
+}
+
+const data::EmployeeRecord* CheckPass::NextEmployee() {
+  step_findings_.clear();
+  const data::EmployeeRecord* employee = set_.Employees().Next();
+  if (employee == nullptr) {
+    SayReadDamage(set_.Employees(), employee_damage_at_open_);
+    employee_damage_at_open_ = set_.Employees().Damage().size();
+    return nullptr;
+  }
+  record_ = set_.Employees().Number();
+  check_.Employee(*employee, record_);
+  return employee;
+}
+
+const data::ContractorRecord* CheckPass::NextContractor() {
+  step_findings_.clear();
+  const data::ContractorRecord* contractor = set_.Contractors().Next();
+  if (contractor == nullptr) {
+    SayReadDamage(set_.Contractors(), contractor_damage_at_open_);
+    contractor_damage_at_open_ = set_.Contractors().Damage().size();
+    return nullptr;
+  }
+  record_ = set_.Contractors().Number();
+  forms_ = &check_.Contractor(*contractor, record_);
+  return contractor;
+}
+
+void CheckPass::Finish() {
+  step_findings_.clear();
+  filing::FilesAgain again(Names());
+  check_.Finish(again);
+}
+
+void CheckPass::Error(const std::string& message, const ErrorPlace& place) {
+  messages_ << message << '\n';
+  places_.Add(place);
+}
+
+void CheckPass::Printer::Take(filing::Finding finding) {
+  pass_.messages_ << filing::FindingText(finding) << '\n';
+  if (finding.severity == filing::Severity::Error) pass_.places_.Add({finding.fileName, finding.record});
+  // Only the findings of the record under way are kept, for its notes.
+  std::vector<filing::Finding>& kept = pass_.step_findings_;
+  if (!kept.empty() && (kept.back().record != finding.record || kept.back().fileName != finding.fileName)) {
+    kept.clear();
+  }
+  kept.push_back(std::move(finding));
+}
+
+void CheckPass::Notes::Note(const efile::TextNote& note) {
+  if (!CheckSaid(pass_.step_findings_, note.file_name, note.record, note.full)) pass_.messages_ << note.message << '\n';
+}
+
+void CheckPass::Notes::Error(const efile::RecordError& error) { pass_.Error(error.message, {error.file_name, error.record}); }
+
+ProfileAndYear ReadProfileAndYear(const std::string& name, std::span<const std::string_view> keys) {
   RequireFileSetHere(name);
-  CheckedFileSet checked;
+  ProfileAndYear read;
   try {
-    checked.profile = filing::ReadProfile(filing::ProfileFileName(name), keys);
+    read.profile = filing::ReadProfile(filing::ProfileFileName(name), keys);
   } catch (const filing::ProfileError& error) {
     throw CommandFailure(ProfileErrorText(error));
   }
-  checked.tax_year = filing::FindTaxYear(checked.profile.taxYear);
-  if (checked.tax_year == nullptr) {
-    throw CommandFailure(filing::ProfileFileName(name) + ": " + UnsupportedTaxYearText(checked.profile.taxYear));
+  read.tax_year = filing::FindTaxYear(read.profile.taxYear);
+  if (read.tax_year == nullptr) {
+    throw CommandFailure(filing::ProfileFileName(name) + ": " + UnsupportedTaxYearText(read.profile.taxYear));
   }
-  checked.set = filing::ReadFileSet(name);
-  const std::string& filed_file = filed == FiledRecords::kEmployees
-                                      ? checked.set.employeeFileName
-                                      : checked.set.contractorFileName;
-  // A file the command reads and cannot read ends it (exit 2); the other
-  // kind of records plays no part.
-  for (const filing::FileDamage& damage : checked.set.damage) {
-    bool used = damage.fileName == checked.set.employerFileName || damage.fileName == filed_file;
-    if (used && damage.kind == filing::FileDamage::Kind::Unreadable) throw CommandFailure(filing::DamageText(damage));
-  }
-  for (filing::Finding& finding :
-       filing::CheckFileSet(checked.set, *checked.tax_year, checked.profile)) {
-    if (finding.fileName != checked.set.employerFileName && finding.fileName != filed_file) continue;
-    messages << filing::FindingText(finding) << '\n';
-    if (finding.severity == filing::Severity::Error) checked.errors.push_back({finding.fileName, finding.record});
-    checked.findings.push_back(std::move(finding));
-  }
-  return checked;
+  return read;
 }
 
-bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& file_name,
-               int record, const std::string& full) {
+bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& file_name, int record,
+               const std::string& full) {
   std::string quoted = "\"" + full + "\"";
   for (const filing::Finding& finding : findings) {
     if (finding.severity == filing::Severity::Warning && finding.fileName == file_name &&
@@ -53,24 +177,6 @@ bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& 
     }
   }
   return false;
-}
-
-void PrintUnsaidNotes(const CheckedFileSet& checked, const std::vector<efile::TextNote>& notes,
-                      std::ostream& messages) {
-  for (const efile::TextNote& note : notes) {
-    if (!CheckSaid(checked.findings, note.file_name, note.record, note.full)) messages << note.message << '\n';
-  }
-}
-
-int RefuseForWriterErrors(const std::vector<efile::RecordError>& errors, std::string_view what,
-                          std::ostream& messages) {
-  std::vector<ErrorPlace> places;
-  for (const efile::RecordError& error : errors) {
-    messages << error.message << '\n';
-    places.push_back({error.file_name, error.record});
-  }
-  messages << RefusalLine(places, what) << '\n';
-  return kExitDataErrors;
 }
 
 void ReplaceWholeFile(const std::string& name, std::string_view bytes) {

@@ -1,55 +1,169 @@
 #pragma once
-// What the writing commands do before they write: read the profile and the
-// file set, run the check, and print the findings of the employer file and
-// of the records the command files.
+// The check the commands run as they go through the records, in one pass:
+// the file set opened, the damage found at the open and the employer
+// record checked first, then each record checked as it is read (the
+// command files it, or not, right after), then what the reads found and
+// the end step. Each finding of the files the run concerns is written on
+// the messages as it is made, and its errors counted for the refusal
+// line; a writer's notes and errors come through Report() and are said
+// the same way.
 
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "commands/refusal_line.h"
-#include "efile/record_error.h"
-#include "efile/text_note.h"
-#include "filing/file_set.h"
+#include "efile/efw2_writer.h"
+#include "filing/file_set_stream.h"
+#include "filing/filing_check.h"
 #include "filing/finding.h"
 #include "filing/profile.h"
 #include "filing/tax_year.h"
 
 namespace commands {
 
-enum class FiledRecords { kEmployees, kContractors };
+// The records a run goes through.
+enum class FiledRecords { kEmployees, kContractors, kBoth };
 
-struct CheckedFileSet {
-  filing::Profile profile;
-  const filing::TaxYear* tax_year = nullptr;
-  filing::FileSet set;
-  // The findings of the employer file and of the filed records' file.
-  std::vector<filing::Finding> findings;
-  // Where each error of `findings` is.
-  std::vector<ErrorPlace> errors;
+// What becomes of a file that exists but cannot be read: an error of the
+// check, or the end of the command (exit 2) as for any file a command
+// cannot read.
+enum class Unreadable { kError, kEndsRun };
+
+// What one pass of a run goes through and says.
+struct PassScope {
+  explicit PassScope(FiledRecords filed_records) : filed(filed_records) {}
+
+  FiledRecords filed;
+  Unreadable unreadable = Unreadable::kError;
+  // The pass says the employer file's findings; false when another pass
+  // of the run does.
+  bool employer = true;
+  // The contractors are checked by another pass of the run (so the
+  // employer's state number, which goes to the IRIS files, is checked
+  // here all the same).
+  bool contractors_elsewhere = false;
+  // The part of the filed file this pass goes through, for a run of
+  // passes side by side; the pass of the part that starts the file says
+  // the damage the open found in it.
+  filing::RecordRange part;
+  // Rules of the layers above every record is held to as well (the kept
+  // verification answers); may be null.
+  const filing::RecordRules* more_rules = nullptr;
 };
 
-// Reads NAME.toml (needing `keys`) and the file set, checks it and writes
-// each finding that concerns the filing on `messages`, one a line. A
-// profile that cannot be read or lacks a key ends the command (exit 2).
-CheckedFileSet CheckFirst(const std::string& name, std::span<const std::string_view> keys,
-                          FiledRecords filed, std::ostream& messages);
+class CheckPass {
+ public:
+  // Opens the file set NAME; nothing is checked yet.
+  CheckPass(const std::string& name, const filing::TaxYear& tax_year, const filing::Profile& profile,
+            PassScope scope, std::ostream& messages);
 
-// True when the check said this already: a warning of the same record that
-// quotes `full`.
-bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& file_name,
-               int record, const std::string& full);
+  const filing::FileSetNames& Names() const { return set_.Names(); }
+  const filing::Profile& Profile() const { return profile_; }
+  const filing::TaxYear& TaxYear() const { return tax_year_; }
+  const std::optional<data::EmployerRecord>& Employer() const { return set_.Employer(); }
+  // What the open found wrong with the files.
+  const std::vector<filing::FileDamage>& OpenDamage() const { return open_damage_; }
 
-// Writes each note on `messages` unless the check said it already.
-void PrintUnsaidNotes(const CheckedFileSet& checked, const std::vector<efile::TextNote>& notes,
-                      std::ostream& messages);
+  // Says `first` (findings made elsewhere, the profile's), the damage
+  // found at the open and checks the employer record. With
+  // Unreadable::kEndsRun, a file the run reads and cannot read ends the
+  // command first.
+  void Begin(std::vector<filing::Finding> first = {});
+  // The files held records at the open.
+  bool HasEmployees() const { return set_.Employees().RecordsAtOpen() > 0; }
+  bool HasContractors() const { return set_.Contractors().RecordsAtOpen() > 0; }
+  // The check of the pass, for a run that gathers its passes' end steps
+  // and totals into one.
+  filing::FilingCheck& Check() { return check_; }
 
-// Writes each error of a writer and the refusal line of `what` on
-// `messages`; the command's exit code for data errors.
-int RefuseForWriterErrors(const std::vector<efile::RecordError>& errors, std::string_view what,
-                          std::ostream& messages);
+  // The next employee (contractor) record, checked and added to the
+  // totals, or nullptr after the last; valid until the next call. An
+  // employee file that cannot be read to its end is said then.
+  const data::EmployeeRecord* NextEmployee();
+  const data::ContractorRecord* NextContractor();
+  // The number (from 1) of the record given last, and its forms.
+  int Record() const { return record_; }
+  const filing::W2Boxes& Boxes() { return check_.EmployeeBoxes(); }
+  const filing::Contractor1099s& Forms() const { return *forms_; }
+  // The check found no error in the record given last.
+  bool RecordPassed() const { return check_.StepErrors() == 0; }
+  // The check found no error so far.
+  bool CheckPassed() const { return check_.Errors() == 0; }
+
+  // The end step: SSNs and TINs that repeat.
+  void Finish();
+
+  // Where a writer reports: a note the check said already (a warning of
+  // the same record quoting the same text) is left out.
+  efile::WriterReport& Report() { return report_; }
+  // An error of the command's own (no employee to file): said, counted.
+  void Error(const std::string& message, const ErrorPlace& place);
+
+  // No error of the check, a writer or the command so far.
+  bool Sound() const { return places_.Count() == 0; }
+  // "yearend: 2 errors (...) stop `what`; nothing written".
+  std::string RefusalLine(std::string_view what) const { return places_.RefusalLine(what); }
+
+  const filing::FilingTotals& Totals() const { return check_.Totals(); }
+  int Errors() const { return check_.Errors(); }
+  int Warnings() const { return check_.Warnings(); }
+
+ private:
+  // Writes the findings of the files the run concerns.
+  class Printer : public filing::FindingSink {
+   public:
+    Printer(CheckPass& pass) : pass_(pass) {}
+    void Take(filing::Finding finding) override;
+
+   private:
+    CheckPass& pass_;
+  };
+  class Notes : public efile::WriterReport {
+   public:
+    Notes(CheckPass& pass) : pass_(pass) {}
+    void Note(const efile::TextNote& note) override;
+    void Error(const efile::RecordError& error) override;
+
+   private:
+    CheckPass& pass_;
+  };
+  bool Concerns(const std::string& file_name) const;
+  template <typename Stream>
+  void SayReadDamage(Stream& records, std::size_t known);
+
+  filing::FileSetStream set_;
+  const filing::TaxYear& tax_year_;
+  const filing::Profile& profile_;
+  PassScope scope_;
+  std::ostream& messages_;
+  std::vector<filing::FileDamage> open_damage_;
+  std::size_t employee_damage_at_open_, contractor_damage_at_open_;
+  Printer printer_{*this};
+  Notes report_{*this};
+  filing::FilingCheck check_;
+  // The findings of the step under way, for the notes.
+  std::vector<filing::Finding> step_findings_;
+  ErrorTally places_;
+  int record_ = 0;
+  const filing::Contractor1099s* forms_ = nullptr;
+};
+
+// The profile NAME.toml with `keys` and its tax year's rules, for the
+// writing commands; no file of the set here, or either missing, ends the
+// command (exit 2).
+struct ProfileAndYear {
+  filing::Profile profile;
+  const filing::TaxYear* tax_year = nullptr;
+};
+ProfileAndYear ReadProfileAndYear(const std::string& name, std::span<const std::string_view> keys);
+
+// True when a warning of the same file and record quotes `full`.
+bool CheckSaid(const std::vector<filing::Finding>& findings, const std::string& file_name, int record,
+               const std::string& full);
 
 // Writes `bytes` as the whole file `name`, owner-only, through a temporary
 // file of the run and a rename; a link is written through, and what is not

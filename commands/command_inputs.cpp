@@ -41,14 +41,17 @@ void RequireFileSetHere(const std::string& name) {
   throw CommandFailure(NoFileSetText(name, files[0], files[1], files[2]));
 }
 
-void RequireReadable(const filing::FileSet& set) {
+void RequireReadable(const filing::FileSet& set) { RequireReadable(set.Names(), set.damage); }
+
+void RequireReadable(const filing::FileSetNames& names, const std::vector<filing::FileDamage>& damage) {
   int missing = 0;
-  for (const filing::FileDamage& damage : set.damage) {
-    if (damage.kind == filing::FileDamage::Kind::Unreadable) throw CommandFailure(filing::DamageText(damage));
-    if (damage.kind == filing::FileDamage::Kind::Missing) ++missing;
+  for (const filing::FileDamage& each : damage) {
+    if (each.kind == filing::FileDamage::Kind::Unreadable) throw CommandFailure(filing::DamageText(each));
+    if (each.kind == filing::FileDamage::Kind::Missing) ++missing;
   }
   if (missing == 3) {
-    throw CommandFailure(NoFileSetText(set.name, set.employerFileName, set.employeeFileName, set.contractorFileName));
+    throw CommandFailure(NoFileSetText(names.name, names.employerFileName, names.employeeFileName,
+                                       names.contractorFileName));
   }
 }
 

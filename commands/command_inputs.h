@@ -28,5 +28,6 @@ void RequireFileSetHere(const std::string& name);
 // Ends the command for a file that exists but cannot be read, or for a
 // set with no file at all; any other damage is the check's to report.
 void RequireReadable(const filing::FileSet& set);
+void RequireReadable(const filing::FileSetNames& names, const std::vector<filing::FileDamage>& damage);
 
 }  // namespace commands

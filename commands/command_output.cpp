@@ -41,12 +41,6 @@ fs::path Spelled(const std::string& name) {
   return path.empty() ? fs::path(name) : path;
 }
 
-bool SameExistingFile(const std::string& a, const std::string& b) {
-  struct stat first, second;
-  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
-}
-
 struct OwnFile {
   std::string name;
   const char* what;
@@ -66,22 +60,52 @@ std::array<OwnFile, 5> OwnFilesOf(const std::string& fileSetName) {
 
 }  // namespace
 
-void RefuseFileSetFile(const std::string& fileSetName, const std::string& path) {
-  files::OutputTarget target = files::ResolveOutputTarget(path);
-  fs::path spelled = Spelled(target.path);
+OutputRules::OutputRules(const std::string& fileSetName) : fileSetName_(fileSetName) {
+  std::error_code ignored;
+  cwd_ = fs::current_path(ignored);
   for (const OwnFile& own : OwnFilesOf(fileSetName)) {
-    if (spelled == Spelled(own.name) || SameExistingFile(target.path, own.name)) {
-      Refuse(path, "is a file of file set " + fileSetName + " (" + own.what + ")");
-    }
+    OwnIdentity identity{own.what, Spelled(own.name)};
+    struct stat info;
+    identity.exists = stat(own.name.c_str(), &info) == 0;
+    if (identity.exists) identity.file = {info.st_dev, info.st_ino};
+    own_.push_back(std::move(identity));
+  }
+}
+
+// The target spelled as Spelled does, its folder's spelling kept from the
+// output before when it is the same folder.
+fs::path OutputRules::SpelledTarget(const std::string& path) {
+  fs::path given(path);
+  fs::path absolute = given.is_absolute() || cwd_.empty() ? given : cwd_ / given;
+  if (absolute.empty() || !absolute.has_filename() || !absolute.is_absolute()) return Spelled(path);
+  fs::path folder = absolute.parent_path();
+  if (folder != lastFolder_) {
+    lastFolder_ = folder;
+    lastSpelled_ = Spelled(folder.string());
+  }
+  return lastSpelled_ / absolute.filename();
+}
+
+void OutputRules::Refuse(const std::string& path) {
+  files::OutputTarget target = files::ResolveOutputTarget(path);
+  fs::path spelled = SpelledTarget(target.path);
+  for (const OwnIdentity& own : own_) {
+    bool same = spelled == own.spelled ||
+                (target.exists && own.exists && own.file == std::pair<dev_t, ino_t>{target.device, target.inode});
+    if (same) commands::Refuse(path, "is a file of file set " + fileSetName_ + " (" + own.what + ")");
   }
   for (const std::string& name : {path, target.path}) {
-    if (const char* kind = KindOfEnding(name)) Refuse(path, std::string("is ") + kind);
+    if (const char* kind = KindOfEnding(name)) commands::Refuse(path, std::string("is ") + kind);
   }
   for (const fs::path& part : spelled.parent_path()) {
     if (part.string().ends_with(".filed")) {
-      Refuse(path, "lies in " + part.string() + ", which keeps what was filed");
+      commands::Refuse(path, "lies in " + part.string() + ", which keeps what was filed");
     }
   }
+}
+
+void RefuseFileSetFile(const std::string& fileSetName, const std::string& path) {
+  OutputRules(fileSetName).Refuse(path);
 }
 
 files::FileSteps& CommandFileSteps() {

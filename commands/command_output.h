@@ -14,9 +14,14 @@
 // - the file is written whole through a temporary of the run, owner-only.
 // A refusal ends the command with exit 2 before anything is written.
 
+#include <sys/types.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "files/output_file.h"
 
@@ -25,6 +30,30 @@ namespace commands {
 // Ends the command (exit 2) when `path` may not be an output of a command
 // on file set `fileSetName`.
 void RefuseFileSetFile(const std::string& fileSetName, const std::string& path);
+
+// The same rules for the many outputs of one run (the IRIS set): the set's
+// own files looked up once, a folder's spelling kept from one output to
+// the next of the same folder.
+class OutputRules {
+ public:
+  explicit OutputRules(const std::string& fileSetName);
+  // Ends the command (exit 2) when `path` may not be an output.
+  void Refuse(const std::string& path);
+
+ private:
+  struct OwnIdentity {
+    const char* what;
+    std::filesystem::path spelled;
+    bool exists = false;
+    std::pair<dev_t, ino_t> file{};
+  };
+  std::filesystem::path SpelledTarget(const std::string& path);
+
+  std::string fileSetName_;
+  std::filesystem::path cwd_;  // the folder relative names start in
+  std::vector<OwnIdentity> own_;
+  std::filesystem::path lastFolder_, lastSpelled_;
+};
 
 // The output file `path` of a command on `fileSetName`, the rules applied;
 // bytes put into it replace `path` at its Commit().

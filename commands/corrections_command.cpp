@@ -11,6 +11,8 @@
 #include "commands/filed_inputs.h"
 #include "filed/corrections_1099.h"
 #include "filed/new_originals.h"
+#include "commands/iris_output_files.h"
+#include "files/output_set.h"
 
 namespace commands {
 
@@ -53,18 +55,29 @@ int WriteCorrections(const std::string& name, const std::string& output_option) 
   if (!originals.errors.empty()) return RefuseWriterErrors(originals.errors, kWhat, std::cerr);
   std::string worksheet = filed::WorksheetCsv(corrections);
   std::string file_name = output_option.empty() ? name + "-corrections.csv" : output_option;
+  // The new originals replace those of an earlier run as one set, so
+  // that no file of a larger earlier run is left to be uploaded.
+  OutputRules rules(name);
+  files::OutputSet original_files(".", IrisFileOf(name, "C"), CommandFileSteps());
+  for (const efile::IrisFile& file : originals.files) {
+    std::string original_name = name + "-" + file.name + ".csv";
+    rules.Refuse(original_name);
+    original_files.Add(original_name).Put(file.bytes);
+  }
   WriteOutput(name, file_name, worksheet);
+  std::vector<std::string> removed_originals = original_files.Commit();
   std::cout << worksheet;
   std::cout << "wrote " << file_name << ": " << corrections.lines.size()
             << (corrections.lines.size() == 1 ? " changed box" : " changed boxes") << " of "
             << corrections.corrected.size() << (corrections.corrected.size() == 1 ? " form" : " forms")
             << " to mark CORRECTED (yearend pdf " << name << " --corrected draws their Copy B)\n";
   for (const efile::IrisFile& file : originals.files) {
-    std::string original_name = name + "-" + file.name + ".csv";
-    WriteOutput(name, original_name, file.bytes);
-    std::cout << "wrote " << original_name << ": " << file.forms
-              << (file.form == efile::IrisForm::kNec ? " new original Forms 1099-NEC" : " new original Forms 1099-MISC")
-              << '\n';
+    std::cout << "wrote " << name << "-" << file.name << ".csv: " << file.forms
+              << (file.forms == 1 ? " new original Form" : " new original Forms")
+              << (file.form == efile::IrisForm::kNec ? " 1099-NEC" : " 1099-MISC") << '\n';
+  }
+  for (const std::string& removed : removed_originals) {
+    std::cout << "removed " << removed << ", left by an earlier run\n";
   }
   return kExitDone;
 }

@@ -1,7 +1,8 @@
-// yearend efw2 NAME [-o FILE]: the SSA's EFW2 file of the W-2s, after the
-// check; yearend efw2 NAME --state XX: a state's; --unfiled only the
-// employees no filing holds yet; yearend efw2 NAME --explain [FILE] reads
-// an EFW2 or EFW2C file back, field by field.
+// yearend efw2 NAME [-o FILE]: the SSA's EFW2 file of the W-2s, written in
+// one pass as each employee is checked, and kept only when the check and
+// the writer found no error; yearend efw2 NAME --state XX: a state's;
+// --unfiled only the employees no filing holds yet; yearend efw2 NAME
+// --explain [FILE] reads an EFW2 or EFW2C file back, field by field.
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include "commands/command_list.h"
 #include "commands/command_output.h"
 #include "commands/efw2_state.h"
+#include "commands/message_stream.h"
 #include "efile/efw2_explain.h"
 #include "efile/efw2_reader.h"
 #include "efile/efw2_writer.h"
@@ -46,21 +48,39 @@ constexpr std::string_view kEfw2File = "the EFW2 file";
 int WriteEfw2File(const Efw2Options& options) {
   std::string file_name = options.output.empty() ? options.name + ".efw2" : options.output;
   RefuseFileSetFile(options.name, file_name);
-  CheckedFileSet checked =
-      CheckFirst(options.name, filing::kEfw2ProfileKeys, FiledRecords::kEmployees, std::cerr);
-  if (checked.errors.empty() && checked.set.employees.empty()) {
-    std::cerr << checked.set.employeeFileName << ": error: no employee records, no W-2 to file\n";
-    checked.errors.push_back({checked.set.employeeFileName, 0});
+  ProfileAndYear read = ReadProfileAndYear(options.name, filing::kEfw2ProfileKeys);
+  const efile::Efw2Layout& layout = *efile::Efw2LayoutFor(read.profile.taxYear);
+  MessageStream messages;
+  PassScope scope(FiledRecords::kEmployees);
+  scope.unreadable = Unreadable::kEndsRun;
+  CheckPass pass(options.name, *read.tax_year, read.profile, scope, messages);
+  pass.Begin();
+  std::unique_ptr<files::OutputFile> output = OpenOutput(options.name, file_name);
+  std::optional<efile::Efw2Writer> writer;
+  if (pass.Employer() && pass.CheckPassed()) {
+    writer.emplace(layout, *pass.Employer(), read.profile,
+                   efile::Efw2Sources{pass.Names().employerFileName, pass.Names().employeeFileName}, *output,
+                   pass.Report());
   }
-  if (!checked.errors.empty()) {
-    std::cerr << RefusalLine(checked.errors, kEfw2File) << '\n';
+  int employees = 0;
+  while (const data::EmployeeRecord* employee = pass.NextEmployee()) {
+    ++employees;
+    // After the check's first error only the check goes on, to say every one.
+    if (writer && pass.CheckPassed()) writer->AddEmployee(pass.Boxes(), *employee, pass.Record());
+  }
+  pass.Finish();
+  if (pass.Sound() && employees == 0) {
+    pass.Error(pass.Names().employeeFileName + ": error: no employee records, no W-2 to file",
+               {pass.Names().employeeFileName, 0});
+  }
+  if (!pass.Sound() || !writer) {
+    messages << pass.RefusalLine(kEfw2File) << '\n';
     return kExitDataErrors;
   }
-  efile::Efw2Output output = efile::WriteEfw2(checked.set, checked.profile);
-  PrintUnsaidNotes(checked, output.notes, std::cerr);
-  if (!output.errors.empty()) return RefuseForWriterErrors(output.errors, kEfw2File, std::cerr);
-  WriteOutput(options.name, file_name, output.bytes);
-  std::cout << WrittenText(file_name, output.summary);
+  const efile::Efw2Summary& summary = writer->Finish();
+  output->Commit();
+  messages.flush();
+  std::cout << WrittenText(file_name, summary);
   return kExitDone;
 }
 

@@ -1,66 +1,68 @@
 // yearend iris NAME [-o PREFIX]: the CSV files of the 1099-NEC and
-// 1099-MISC for the IRS's IRIS portal, after the check.
+// 1099-MISC for the IRS's IRIS portal, written in one pass as each
+// contractor is checked, and kept only when the check and the writer
+// found no error.
 
 #include <CLI/CLI.hpp>
-#include <functional>
 #include <iostream>
+#include <optional>
 
 #include "commands/check_first.h"
 #include "commands/command_list.h"
-#include "commands/command_output.h"
+#include "commands/iris_output_files.h"
+#include "commands/message_stream.h"
 #include "efile/iris_writer.h"
-#include "files/output_set.h"
-#include "files/record_file.h"
 #include "filing/totals.h"
 
 namespace commands {
 
 namespace {
 
-// The names of the IRIS files of `prefix` in its folder, of any run:
-// PREFIX-NEC-N.csv and PREFIX-MISC-N.csv.
-std::function<bool(std::string_view)> IrisFileOf(const std::string& prefix) {
-  auto slash = prefix.rfind('/');
-  std::string base = slash == std::string::npos ? prefix : prefix.substr(slash + 1);
-  return [base](std::string_view file_name) {
-    for (std::string_view form : {"-NEC-", "-MISC-"}) {
-      std::string start = base + std::string(form);
-      if (!file_name.starts_with(start) || !file_name.ends_with(".csv")) continue;
-      std::string_view number = file_name.substr(start.size(), file_name.size() - start.size() - 4);
-      if (!number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos) return true;
-    }
-    return false;
-  };
+// "wrote ACME-NEC-1.csv: 100 Forms 1099-NEC", a line a file.
+std::string WrittenText(const IrisOutputFiles& files, efile::IrisForm form, std::size_t forms) {
+  std::string text;
+  const char* kind = form == efile::IrisForm::kNec ? " 1099-NEC\n" : " 1099-MISC\n";
+  for (std::size_t first = 0; first < forms; first += efile::kIrisFormsPerFile) {
+    std::size_t held = std::min(efile::kIrisFormsPerFile, forms - first);
+    text += "wrote " + files.FileName(form, first / efile::kIrisFormsPerFile + 1) + ": " + std::to_string(held) +
+            (held == 1 ? " Form" : " Forms") + kind;
+  }
+  return text;
 }
 
 int WriteIrisFiles(const std::string& name, const std::string& prefix_option) {
   std::string prefix = prefix_option.empty() ? name : prefix_option;
   RefuseFileSetFile(name, prefix + "-NEC-1.csv");
-  CheckedFileSet checked =
-      CheckFirst(name, filing::kIrisProfileKeys, FiledRecords::kContractors, std::cerr);
-  constexpr std::string_view kIrisFiles = "the IRIS files";
-  if (!checked.errors.empty()) {
-    std::cerr << RefusalLine(checked.errors, kIrisFiles) << '\n';
+  ProfileAndYear read = ReadProfileAndYear(name, filing::kIrisProfileKeys);
+  MessageStream messages;
+  PassScope scope(FiledRecords::kContractors);
+  scope.unreadable = Unreadable::kEndsRun;
+  CheckPass pass(name, *read.tax_year, read.profile, scope, messages);
+  pass.Begin();
+  IrisOutputFiles files(name, prefix);
+  std::optional<efile::IrisWriter> writer;
+  if (pass.Employer() && pass.CheckPassed()) {
+    writer.emplace(*pass.Employer(), read.profile,
+                   efile::IrisSources{pass.Names().employerFileName, pass.Names().contractorFileName}, files,
+                   pass.Report());
+  }
+  while (pass.NextContractor() != nullptr) {
+    // After the check's first error only the check goes on, to say every one.
+    if (writer && pass.CheckPassed()) writer->AddContractor(pass.Forms(), pass.Record());
+  }
+  pass.Finish();
+  if (!pass.Sound() || !writer) {
+    messages << pass.RefusalLine("the IRIS files") << '\n';
     return kExitDataErrors;
   }
-  efile::IrisOutput output = efile::WriteIris(checked.set, checked.profile);
-  PrintUnsaidNotes(checked, output.notes, std::cerr);
-  if (!output.errors.empty()) return RefuseForWriterErrors(output.errors, kIrisFiles, std::cerr);
-  files::OutputSet set(files::DirectoryPart(prefix), IrisFileOf(prefix), CommandFileSteps());
-  std::vector<std::string> wrote;
-  for (const efile::IrisFile& file : output.files) {
-    std::string file_name = prefix + "-" + file.name + ".csv";
-    RefuseFileSetFile(name, file_name);
-    set.Add(file_name).Put(file.bytes);
-    wrote.push_back("wrote " + file_name + ": " + std::to_string(file.forms) +
-                    (file.form == efile::IrisForm::kNec ? " Forms 1099-NEC" : " Forms 1099-MISC"));
-  }
-  std::vector<std::string> removed = set.Commit();
-  for (const std::string& line : wrote) std::cout << line << '\n';
+  writer->Finish();
+  std::vector<std::string> removed = files.Commit();
+  messages.flush();
+  std::size_t nec = writer->Forms(efile::IrisForm::kNec), misc = writer->Forms(efile::IrisForm::kMisc);
+  std::cout << WrittenText(files, efile::IrisForm::kNec, nec) << WrittenText(files, efile::IrisForm::kMisc, misc);
   for (const std::string& file_name : removed) std::cout << "removed " << file_name << ", left by an earlier run\n";
-  if (output.files.empty()) std::cout << "no 1099 to file; nothing written\n";
-  filing::FilingTotals totals = filing::TotalsOf(checked.set);
-  std::cout << filing::NecTotalsText(totals.nec) << filing::MiscTotalsText(totals.misc);
+  if (nec + misc == 0) std::cout << "no 1099 to file; nothing written\n";
+  std::cout << filing::NecTotalsText(pass.Totals().nec) << filing::MiscTotalsText(pass.Totals().misc);
   return kExitDone;
 }
 

@@ -129,14 +129,37 @@ void RecordBuilder::Number(const LayoutField& field, std::int64_t value) {
 void RecordBuilder::Flag(const LayoutField& field, bool set) { Number(field, set ? "1" : "0"); }
 
 void RecordBuilder::Money(const LayoutField& field, std::int64_t cents) {
-  char digits[24];
-  auto end = std::to_chars(digits, digits + sizeof digits, cents).ptr;
-  auto size = static_cast<std::size_t>(end - digits);
-  if (cents < 0 || size > static_cast<std::size_t>(field.length)) {
-    throw FieldValueError(Where(layout_.id, field) + ": " + std::to_string(cents) +
-                          " cents does not fit " + std::to_string(field.length) + " digits");
+  // The digits right-justified, written from the right; the field's zeros
+  // before them.
+  char* begin = At(field);
+  char* at = begin + field.length;
+  auto rest = static_cast<std::uint64_t>(cents);
+  auto refuse = [&] {
+    throw FieldValueError(Where(layout_.id, field) + ": " + std::to_string(cents) + " cents does not fit " +
+                          std::to_string(field.length) + " digits");
+  };
+  if (cents < 0) refuse();
+  // Two digits at a time.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (rest >= 100) {
+    if (at - begin < 2) refuse();
+    std::size_t pair = static_cast<std::size_t>(rest % 100) * 2;
+    rest /= 100;
+    *--at = kPairs[pair + 1];
+    *--at = kPairs[pair];
   }
-  PutDigits(At(field), field, std::string_view(digits, size));
+  if (rest >= 10) {
+    if (at - begin < 2) refuse();
+    *--at = kPairs[rest * 2 + 1];
+    *--at = kPairs[rest * 2];
+  } else {
+    if (at == begin) refuse();
+    *--at = static_cast<char>('0' + rest);
+  }
+  std::fill(begin, at, '0');
   auto given = std::find_if(amounts_.begin(), amounts_.end(), [&](const auto& amount) { return amount.first == &field; });
   if (given == amounts_.end()) {
     amounts_.emplace_back(&field, cents);

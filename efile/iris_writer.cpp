@@ -1,9 +1,13 @@
 #include "efile/iris_writer.h"
 
-#include <map>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
 
 #include "efile/cfsf.h"
 #include "filing/forms_1099.h"
+
 #include "filing/money.h"
 #include "filing/plain_letters.h"
 #include "filing/record_text.h"
@@ -20,10 +24,154 @@ constexpr std::size_t kBusinessNameLength = 40;
 constexpr std::size_t kPersonalNameLength = 20;
 constexpr std::size_t kAddressLength = 35;
 
-using RowValues = std::map<std::string_view, std::string>;
+// The slot of each key of the templates' columns, found by a hash of the
+// key's length and three of its letters: a few instructions for each of
+// the thirty-odd values a row is given.
+class KeySlots {
+ public:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  void Add(std::string_view key) {
+    if (Find(key) != kNone) return;
+    keys_.push_back(key);
+    if (keys_.size() * 4 > table_.size()) Rehash(table_.empty() ? 256 : table_.size() * 2);
+    Place(keys_.size() - 1);
+  }
+  std::size_t Find(std::string_view key) const {
+    if (table_.empty()) return kNone;
+    for (std::size_t at = Hash(key);; ++at) {
+      std::size_t slot = table_[at & (table_.size() - 1)];
+      if (slot == kNone) return kNone;
+      if (keys_[slot] == key) return slot;
+    }
+  }
+  std::size_t Size() const { return keys_.size(); }
+  std::string_view Key(std::size_t slot) const { return keys_[slot]; }
+
+ private:
+  static std::size_t Hash(std::string_view key) {
+    if (key.empty()) return 0;
+    auto byte = [&](std::size_t at) { return static_cast<std::size_t>(static_cast<unsigned char>(key[at])); };
+    return key.size() * 31 + byte(0) * 7 + byte(key.size() / 2) * 131 + byte(key.size() - 1) * 1031;
+  }
+  void Rehash(std::size_t size) {
+    table_.assign(size, kNone);
+    for (std::size_t slot = 0; slot + 1 < keys_.size(); ++slot) Place(slot);
+  }
+  void Place(std::size_t slot) {
+    std::size_t at = Hash(keys_[slot]);
+    while (table_[at & (table_.size() - 1)] != kNone) ++at;
+    table_[at & (table_.size() - 1)] = slot;
+  }
+
+  std::vector<std::string_view> keys_;
+  std::vector<std::size_t> table_;
+};
+
+// The values of one row by the keys of the templates' columns: a slot a
+// key, found once per writer. A key no column has is taken and dropped.
+// The payer's values stay from row to row; the rest are cleared back to
+// a mark after each row.
+class RowValues {
+ public:
+  explicit RowValues(std::span<const std::span<const IrisColumn>> tables) {
+    for (std::span<const IrisColumn> columns : tables) {
+      for (const IrisColumn& column : columns) slots_.Add(column.key);
+    }
+    values_.resize(slots_.Size());
+    fixed_.resize(slots_.Size());
+    given_.resize(slots_.Size());
+    touched_.reserve(slots_.Size());
+  }
+
+  std::string& operator[](std::string_view key) {
+    std::size_t slot = SlotOf(key);
+    if (slot == KeySlots::kNone) {
+      dropped_.clear();
+      return dropped_;
+    }
+    if (fixed_[slot]) throw std::logic_error("IRIS column " + std::string(key) + " is the same on every row");
+    if (!given_[slot]) {
+      given_[slot] = 1;
+      newly_given_ = true;
+    }
+    touched_.push_back(slot);
+    return values_[slot];
+  }
+
+  // A slot no row has given a value yet is empty on every row so far.
+  bool EverGiven(std::size_t slot) const { return given_[slot] != 0; }
+  // A slot was given its first value since the last call.
+  bool NewlyGiven() {
+    bool newly = newly_given_;
+    newly_given_ = false;
+    return newly;
+  }
+
+  // The values given so far are the same on every row (the payer's): they
+  // are never cleared, and a row is not to give them again.
+  void Fix() {
+    for (std::size_t slot : touched_) fixed_[slot] = 1;
+    touched_.clear();
+  }
+  bool Fixed(std::size_t slot) const { return fixed_[slot] != 0; }
+
+  // The slot of each of `columns`, in order.
+  std::vector<std::size_t> SlotsOf(std::span<const IrisColumn> columns) const {
+    std::vector<std::size_t> slots;
+    for (const IrisColumn& column : columns) slots.push_back(slots_.Find(column.key));
+    return slots;
+  }
+  const std::string& At(std::size_t slot) const { return values_[slot]; }
+
+  std::size_t Mark() const { return touched_.size(); }
+  // Clears the values given since `mark`.
+  void ResetTo(std::size_t mark) {
+    for (std::size_t index = mark; index < touched_.size(); ++index) values_[touched_[index]].clear();
+    touched_.resize(mark);
+  }
+
+ private:
+  // Row after row gives its values in the same order: the slot found for
+  // the key given at each place of a row is kept (two keys a place, as
+  // the NEC and MISC rows share the places after the recipient's) and
+  // taken again when the same key comes there, its text compared.
+  struct Remembered {
+    const char* key = nullptr;
+    std::size_t slot = KeySlots::kNone;
+  };
+  std::size_t SlotOf(std::string_view key) {
+    std::size_t place = touched_.size();
+    if (place >= remembered_.size()) remembered_.resize(place + 1);
+    Remembered* two = remembered_[place].data();
+    for (int way = 0; way < 2; ++way) {
+      if (two[way].key == key.data() && slots_.Key(two[way].slot) == key) return two[way].slot;
+    }
+    std::size_t slot = slots_.Find(key);
+    if (slot != KeySlots::kNone) {
+      two[1] = two[0];
+      two[0] = {key.data(), slot};
+    }
+    return slot;
+  }
+  std::vector<std::array<Remembered, 2>> remembered_;
+  KeySlots slots_;
+  std::vector<std::string> values_;
+  std::vector<char> fixed_;
+  std::vector<char> given_;
+  bool newly_given_ = false;
+  std::vector<std::size_t> touched_;
+  std::string dropped_;
+};
 
 // Periods and commas left out, doubled blanks made single, as the IRS asks.
 std::string Cleaned(std::string_view text) {
+  bool clean = text.empty() || text.back() != ' ';
+  for (std::size_t at = 0; clean && at < text.size(); ++at) {
+    char c = text[at];
+    clean = c != '.' && c != ',' && (c != ' ' || (at > 0 && text[at - 1] != ' '));
+  }
+  if (clean) return std::string(text);
   std::string cleaned;
   for (char c : text) {
     if (c == '.' || c == ',') continue;
@@ -34,12 +182,18 @@ std::string Cleaned(std::string_view text) {
   return cleaned;
 }
 
-// Where the texts of a row come from, to note what is changed in them.
+// Where the texts of a row come from, to report what is changed in them.
 struct RowSource {
   const std::string& file_name;
   int record;
-  std::string prefix;  // "NAME.CTR record 2 (JOHN SMITH): "
-  IrisOutput& output;
+  const std::string* person;  // null for the payer
+  WriterReport& report;
+
+  // "NAME.CTR record 2 (JOHN SMITH): ", made only for a message.
+  std::string Prefix() const {
+    if (person == nullptr) return file_name + ": ";
+    return file_name + " record " + std::to_string(record) + " (" + *person + "): ";
+  }
 };
 
 // `text` with its accented letters written plain (noted); a character
@@ -49,14 +203,15 @@ std::string Plain(const RowSource& source, std::string_view column, std::string_
   filing::PlainText plain = filing::PlainLetters(text);
   std::string where = "IRIS " + std::string(column) + ": \"" + std::string(text) + "\"";
   if (!plain.refused.empty()) {
-    source.output.errors.push_back({source.file_name, source.record,
-                                    source.prefix + "error: " + where + " holds \"" + plain.refused +
-                                   "\", which the IRS does not take (letters without accents, "
-                                   "digits and punctuation only)"});
+    source.report.Error({source.file_name, source.record,
+                         source.Prefix() + "error: " + where + " holds \"" + plain.refused +
+                             "\", which the IRS does not take (letters without accents, "
+                             "digits and punctuation only)"});
     return {};
   }
-  source.output.notes.push_back({source.file_name, source.record, std::string(text),
-                                 source.prefix + "warning: " + where + " is written without its accents as \"" + plain.text + "\""});
+  source.report.Note({source.file_name, source.record, std::string(text),
+                      source.Prefix() + "warning: " + where + " is written without its accents as \"" + plain.text +
+                          "\""});
   return plain.text;
 }
 
@@ -64,13 +219,16 @@ std::string Plain(const RowSource& source, std::string_view column, std::string_
 // noted.
 std::string Fitted(const RowSource& source, std::string_view column, std::string_view text,
                    std::size_t length) {
-  std::string plain = Plain(source, column, text);
+  std::string folded;
+  std::string_view plain = text;
+  if (!filing::IsPlainAscii(text)) plain = folded = Plain(source, column, text);
   std::string cleaned = Cleaned(plain);
   if (cleaned.size() <= length) return cleaned;
-  source.output.notes.push_back({source.file_name, source.record, plain,
-                                 source.prefix + "warning: IRIS " + std::string(column) + ": \"" + plain +
-                                     "\" is cut to its " + std::to_string(length) + " characters"});
-  return cleaned.substr(0, length);
+  source.report.Note({source.file_name, source.record, std::string(plain),
+                      source.Prefix() + "warning: IRIS " + std::string(column) + ": \"" + std::string(plain) +
+                          "\" is cut to its " + std::to_string(length) + " characters"});
+  cleaned.resize(length);
+  return cleaned;
 }
 
 std::string Amount(filing::Cents cents) { return cents == 0 ? "" : filing::CentsText(cents); }
@@ -185,85 +343,323 @@ void PutMisc(RowValues& row, const filing::Form1099Misc& misc, PayerState& payer
   payer.Put(row, misc.box16StateTax, misc.box17State, misc.box17PayerStateNumber);
 }
 
-std::string RowOf(std::span<const IrisColumn> columns, const RowValues& values) {
-  std::vector<std::string> fields;
-  fields.reserve(columns.size());
-  for (const IrisColumn& column : columns) {
-    auto value = values.find(column.key);
-    fields.push_back(value == values.end() ? std::string() : value->second);
+// Appends one CSV field: quoted when it holds a comma, a quote or a line
+// break.
+void AppendField(std::string& row, std::string_view field) {
+  bool quoted = false;
+  for (char c : field) quoted |= c == ',' || c == '"' || c == '\r' || c == '\n';
+  if (!quoted) {
+    row.append(field);
+    return;
   }
-  return CsvRow(fields);
+  row += '"';
+  for (char c : field) {
+    if (c == '"') row += '"';
+    row += c;
+  }
+  row += '"';
 }
 
-// The rows of one form type cut into files of at most 100 forms.
-void AddFiles(IrisOutput& output, IrisForm form, std::span<const IrisColumn> columns,
-              const std::vector<std::string>& rows) {
-  std::vector<std::string> titles;
-  for (const IrisColumn& column : columns) titles.emplace_back(column.title);
-  std::string header = CsvRow(titles);
-  for (std::size_t first = 0; first < rows.size(); first += kIrisFormsPerFile) {
-    IrisFile file{std::string(form == IrisForm::kNec ? "NEC-" : "MISC-") +
-                      std::to_string(first / kIrisFormsPerFile + 1),
-                  form, std::min(kIrisFormsPerFile, rows.size() - first), header};
-    for (std::size_t row = first; row < first + file.forms; ++row) file.bytes += rows[row];
-    output.files.push_back(std::move(file));
+// The same into room for twice the field and its quotes at `out`; the
+// end of what was written.
+// A comma, a quote or a line break in the field: eight bytes at a time.
+bool NeedsQuotes(std::string_view field) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+  auto has = [](std::uint64_t bytes, char c) {
+    std::uint64_t diff = bytes ^ (kOnes * static_cast<unsigned char>(c));
+    return (diff - kOnes) & ~diff & kHighs;
+  };
+  std::size_t at = 0;
+  for (; at + 8 <= field.size(); at += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, field.data() + at, sizeof bytes);
+    if ((has(bytes, ',') | has(bytes, '"') | has(bytes, '\r') | has(bytes, '\n')) != 0) return true;
   }
+  static constexpr auto kQuoted = [] {
+    std::array<bool, 256> quoted{};
+    for (unsigned char c : {',', '"', '\r', '\n'}) quoted[c] = true;
+    return quoted;
+  }();
+  bool quoted = false;
+  for (; at < field.size(); ++at) quoted |= kQuoted[static_cast<unsigned char>(field[at])];
+  return quoted;
+}
+
+char* PutField(char* out, std::string_view field) {
+  if (!NeedsQuotes(field)) {
+    std::memcpy(out, field.data(), field.size());
+    return out + field.size();
+  }
+  *out++ = '"';
+  for (char c : field) {
+    if (c == '"') *out++ = '"';
+    *out++ = c;
+  }
+  *out++ = '"';
+  return out;
 }
 
 }  // namespace
+
+std::string IrisFileName(IrisForm form, std::size_t number) {
+  return std::string(form == IrisForm::kNec ? "NEC-" : "MISC-") + std::to_string(number);
+}
 
 std::string CsvRow(const std::vector<std::string>& fields) {
   std::string row;
   for (std::size_t index = 0; index < fields.size(); ++index) {
     if (index > 0) row += ',';
-    const std::string& field = fields[index];
-    if (field.find_first_of(",\"\r\n") == std::string::npos) {
-      row += field;
-      continue;
-    }
-    row += '"';
-    for (char c : field) row += c == '"' ? std::string("\"\"") : std::string(1, c);
-    row += '"';
+    AppendField(row, fields[index]);
   }
   return row + "\r\n";
 }
 
+// The rows of one form type and the file they go to.
+// A run of a row's columns: one whose value changes from row to row, or
+// columns whose values are fixed, written once with their commas.
+struct RowPart {
+  std::size_t slot = KeySlots::kNone;  // kNone for the fixed text
+  std::string fixed;
+  bool last = false;                   // no comma after it
+};
+
+struct FormFiles {
+  IrisForm form = IrisForm::kNec;
+  std::string header;
+  std::vector<RowPart> parts;
+  std::vector<std::size_t> changing;  // the slots of the parts whose values change
+  std::size_t fixed_bytes = 0;        // of the fixed parts
+  std::size_t forms = 0;
+  std::string file_name;           // of the file begun, empty when none is
+  files::ByteSink* sink = nullptr;
+};
+
+class IrisWriter::Rows {
+ public:
+  Rows(const data::EmployerRecord& employer, const filing::Profile& profile, IrisSources sources,
+       IrisFileSinks& files, WriterReport& report)
+      : sources_(std::move(sources)),
+        files_(files),
+        report_(report),
+        tables_{IrisColumnsFor(IrisForm::kNec, profile.taxYear), IrisColumnsFor(IrisForm::kMisc, profile.taxYear)},
+        row_(tables_),
+        payer_source_{sources_.employer_file_name, 1, nullptr, counting_},
+        payer_state_(payer_source_, profile.payer.combinedFederalState),
+        nec_(FormOf(IrisForm::kNec, tables_[0])),
+        misc_(FormOf(IrisForm::kMisc, tables_[1])) {
+    // The payer is the same on every form: its texts are noted once, as
+    // the employer record's.
+    row_["tax_year"] = std::to_string(profile.taxYear);
+    PutPayer(row_, employer, profile, payer_source_);
+    row_.Fix();
+    Plan();
+  }
+
+  // The parts of each form's rows: the columns whose values are fixed, and
+  // those no row has given a value yet (empty), written once; made again
+  // when a column is given its first value.
+  void Plan() {
+    for (FormFiles* files : {&nec_, &misc_}) {
+      files->parts = PartsOf(files == &nec_ ? tables_[0] : tables_[1]);
+      files->fixed_bytes = 0;
+      files->changing.clear();
+      for (const RowPart& part : files->parts) {
+        if (part.slot == KeySlots::kNone) {
+          files->fixed_bytes += part.fixed.size();
+        } else {
+          files->changing.push_back(part.slot);
+        }
+      }
+    }
+  }
+
+  // Puts the rows only when no error was reported before nor for them.
+  bool Add(const filing::Contractor1099s& forms, int record) {
+    std::size_t errors = errors_;
+    bool sound = errors_ == 0;
+    RowSource source{sources_.contractor_file_name, record, &forms.recipient.name, counting_};
+    PutRecipient(row_, forms.recipient, source);
+    std::size_t parties = row_.Mark();
+    if (forms.nec) {
+      PutNec(row_, *forms.nec, payer_state_);
+      if (sound && errors_ == errors) PutRow(nec_);
+      row_.ResetTo(parties);
+    }
+    if (forms.misc) {
+      PutMisc(row_, *forms.misc, payer_state_);
+      if (sound && errors_ == errors) PutRow(misc_);
+    }
+    row_.ResetTo(0);
+    return errors_ == errors;
+  }
+
+  bool Sound() const { return errors_ == 0; }
+
+  void Finish() {
+    EndFile(nec_);
+    EndFile(misc_);
+  }
+
+  std::size_t Forms(IrisForm form) const { return form == IrisForm::kNec ? nec_.forms : misc_.forms; }
+
+ private:
+  // Passes the report on, counting its errors.
+  class Counting : public WriterReport {
+   public:
+    Counting(WriterReport& report, std::size_t& errors) : report_(report), errors_(errors) {}
+    void Note(const TextNote& note) override { report_.Note(note); }
+    void Error(const RecordError& error) override {
+      ++errors_;
+      report_.Error(error);
+    }
+
+   private:
+    WriterReport& report_;
+    std::size_t& errors_;
+  };
+
+  FormFiles FormOf(IrisForm form, std::span<const IrisColumn> columns) const {
+    FormFiles files;
+    files.form = form;
+    std::vector<std::string> titles;
+    for (const IrisColumn& column : columns) titles.emplace_back(column.title);
+    files.header = CsvRow(titles);
+    return files;
+  }
+
+  // The columns in parts, the fixed ones written once.
+  std::vector<RowPart> PartsOf(std::span<const IrisColumn> columns) const {
+    std::vector<RowPart> parts;
+    std::vector<std::size_t> slots = row_.SlotsOf(columns);
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+      bool last = index + 1 == slots.size();
+      if (!row_.Fixed(slots[index]) && row_.EverGiven(slots[index])) {
+        parts.push_back({slots[index], {}, last});
+        continue;
+      }
+      if (parts.empty() || parts.back().slot != KeySlots::kNone) parts.push_back({});
+      AppendField(parts.back().fixed, row_.At(slots[index]));
+      if (!last) parts.back().fixed += ',';
+      parts.back().last = last;
+    }
+    return parts;
+  }
+
+  void PutRow(FormFiles& files) {
+    if (row_.NewlyGiven()) Plan();
+    if (files.forms % kIrisFormsPerFile == 0) {
+      EndFile(files);
+      files.file_name = IrisFileName(files.form, files.forms / kIrisFormsPerFile + 1);
+      files.sink = &files_.Begin(files.file_name, files.form);
+      files.sink->Put(files.header);
+    }
+    // Written in place into room enough for every field quoted.
+    std::size_t room = files.fixed_bytes + 2;
+    for (std::size_t slot : files.changing) room += 2 * row_.At(slot).size() + 3;
+    if (line_.size() < room) line_.resize(room);
+    char* begin = line_.data();
+    char* out = begin;
+    for (const RowPart& part : files.parts) {
+      if (part.slot == KeySlots::kNone) {
+        out = std::copy(part.fixed.begin(), part.fixed.end(), out);
+        continue;
+      }
+      const std::string& field = row_.At(part.slot);
+      if (!field.empty()) out = PutField(out, field);
+      if (!part.last) *out++ = ',';
+    }
+    *out++ = '\r';
+    *out++ = '\n';
+    files.sink->Put(std::string_view(begin, static_cast<std::size_t>(out - begin)));
+    ++files.forms;
+  }
+
+  void EndFile(FormFiles& files) {
+    if (files.sink == nullptr) return;
+    std::size_t held = files.forms % kIrisFormsPerFile == 0 ? kIrisFormsPerFile : files.forms % kIrisFormsPerFile;
+    files_.End(files.file_name, files.form, held);
+    files.sink = nullptr;
+  }
+
+  IrisSources sources_;
+  IrisFileSinks& files_;
+  WriterReport& report_;
+  std::size_t errors_ = 0;
+  Counting counting_{report_, errors_};
+  std::span<const IrisColumn> tables_[2];
+  RowValues row_;
+  RowSource payer_source_;
+  PayerState payer_state_;
+  FormFiles nec_, misc_;
+  std::string line_;
+};
+
+IrisWriter::IrisWriter(const data::EmployerRecord& employer, const filing::Profile& profile, IrisSources sources,
+                       IrisFileSinks& files, WriterReport& report)
+    : rows_(std::make_unique<Rows>(employer, profile, std::move(sources), files, report)) {
+  sound_ = rows_->Sound();
+}
+
+IrisWriter::~IrisWriter() = default;
+
+bool IrisWriter::AddContractor(const filing::Contractor1099s& forms, int record) {
+  bool added = rows_->Add(forms, record);
+  sound_ = rows_->Sound();
+  return added;
+}
+
+void IrisWriter::Finish() {
+  if (sound_) rows_->Finish();
+}
+
+std::size_t IrisWriter::Forms(IrisForm form) const { return rows_->Forms(form); }
+
+namespace {
+
+// The files in memory, in the order they end.
+class KeptFiles : public IrisFileSinks {
+ public:
+  explicit KeptFiles(std::vector<IrisFile>& files) : files_(files) {}
+  files::ByteSink& Begin(const std::string& name, IrisForm form) override {
+    IrisFile& file = form == IrisForm::kNec ? nec_ : misc_;
+    file = {name, form, 0, {}};
+    sink_[form == IrisForm::kNec ? 0 : 1].emplace(file.bytes);
+    return *sink_[form == IrisForm::kNec ? 0 : 1];
+  }
+  void End(const std::string&, IrisForm form, std::size_t forms) override {
+    IrisFile& file = form == IrisForm::kNec ? nec_ : misc_;
+    file.forms = forms;
+    (form == IrisForm::kNec ? nec_files_ : misc_files_).push_back(std::move(file));
+  }
+  // NEC files first, as the command lists them.
+  void Gather() {
+    for (IrisFile& file : nec_files_) files_.push_back(std::move(file));
+    for (IrisFile& file : misc_files_) files_.push_back(std::move(file));
+  }
+
+ private:
+  std::vector<IrisFile>& files_;
+  IrisFile nec_, misc_;
+  std::optional<files::StringSink> sink_[2];
+  std::vector<IrisFile> nec_files_, misc_files_;
+};
+
+}  // namespace
+
 IrisOutput WriteIris(const filing::FileSet& set, const filing::Profile& profile) {
   IrisOutput output;
   if (!set.employer) return output;
-  std::span<const IrisColumn> nec_columns = IrisColumnsFor(IrisForm::kNec, profile.taxYear);
-  std::span<const IrisColumn> misc_columns = IrisColumnsFor(IrisForm::kMisc, profile.taxYear);
-  // The payer is the same on every form: its texts are noted once, as the
-  // employer record's.
-  RowSource payer{set.employerFileName, 1, set.employerFileName + ": ", output};
-  RowValues payer_values{{"tax_year", std::to_string(profile.taxYear)}};
-  PutPayer(payer_values, *set.employer, profile, payer);
-  PayerState payer_state(payer, profile.payer.combinedFederalState);
-  std::vector<std::string> nec_rows, misc_rows;
-  for (std::size_t index = 0; index < set.contractors.size(); ++index) {
-    const data::ContractorRecord& contractor = set.contractors[index];
-    filing::Contractor1099s forms = filing::MapContractor(contractor, *set.employer);
-    int record = static_cast<int>(index + 1);
-    RowSource source{set.contractorFileName, record,
-                     set.contractorFileName + " record " + std::to_string(record) + " (" +
-                         forms.recipient.name + "): ",
-                     output};
-    RowValues parties = payer_values;
-    PutRecipient(parties, forms.recipient, source);
-    if (forms.nec) {
-      RowValues row = parties;
-      PutNec(row, *forms.nec, payer_state);
-      nec_rows.push_back(RowOf(nec_columns, row));
-    }
-    if (forms.misc) {
-      RowValues row = parties;
-      PutMisc(row, *forms.misc, payer_state);
-      misc_rows.push_back(RowOf(misc_columns, row));
-    }
+  KeptReport report;
+  KeptFiles files(output.files);
+  IrisWriter writer(*set.employer, profile, {set.employerFileName, set.contractorFileName}, files, report);
+  int record = 0;
+  for (const data::ContractorRecord& contractor : set.contractors) {
+    writer.AddContractor(filing::MapContractor(contractor, *set.employer), ++record);
   }
-  if (!output.errors.empty()) return output;
-  AddFiles(output, IrisForm::kNec, nec_columns, nec_rows);
-  AddFiles(output, IrisForm::kMisc, misc_columns, misc_rows);
+  writer.Finish();
+  output.notes = std::move(report.notes);
+  output.errors = std::move(report.errors);
+  if (writer.Sound()) files.Gather();
   return output;
 }
 

@@ -1,20 +1,81 @@
 #pragma once
-// The CSV files of the 1099s for the IRS's IRIS portal: one form type a
-// file, at most 100 forms a file, the template's columns in order. Pure:
-// the caller checks the file set first and writes the files.
+// The CSV files of the 1099s for the IRS's IRIS portal, written in one
+// pass: one form type a file, at most 100 forms a file, the template's
+// columns in order, each row put on its file as its contractor comes.
+// Pure: records and profile in, bytes to sinks out, what is written other
+// than given and what cannot be written said to a report record by
+// record. The caller checks the records first and decides what becomes
+// of the files.
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "efile/iris_columns.h"
 #include "efile/record_error.h"
 #include "efile/text_note.h"
+#include "efile/writer_report.h"
+#include "files/byte_sink.h"
 #include "filing/file_set.h"
+#include "filing/forms_1099.h"
 #include "filing/profile.h"
 
 namespace efile {
 
 inline constexpr std::size_t kIrisFormsPerFile = 100;
+
+// "NEC-1", "MISC-2": file `number` (from 1) of a form type; the files are
+// PREFIX-name.csv.
+std::string IrisFileName(IrisForm form, std::size_t number);
+
+// Where the IRIS writer puts its files. Each is begun when its first form
+// comes and ended when it holds 100 forms or the run ends; a NEC file and
+// a MISC file may be open at once.
+class IrisFileSinks {
+ public:
+  virtual ~IrisFileSinks() = default;
+  // The sink of the file `name` (IrisFileName) of `form`.
+  virtual files::ByteSink& Begin(const std::string& name, IrisForm form) = 0;
+  // The file begun as `name` is whole: its header and `forms` rows.
+  virtual void End(const std::string& name, IrisForm form, std::size_t forms) = 0;
+};
+
+// The names of the files the records come from, for the messages.
+struct IrisSources {
+  std::string employer_file_name;    // "NAME.MPR"
+  std::string contractor_file_name;  // "NAME.CTR"
+};
+
+class IrisWriter {
+ public:
+  // Makes the payer's columns from `employer` and the profile (their
+  // notes and errors reported now, once); no file is begun yet.
+  IrisWriter(const data::EmployerRecord& employer, const filing::Profile& profile, IrisSources sources,
+             IrisFileSinks& files, WriterReport& report);
+  ~IrisWriter();
+  IrisWriter(const IrisWriter&) = delete;
+  IrisWriter& operator=(const IrisWriter&) = delete;
+
+  // The rows of contractor record `record` (from 1), from its forms
+  // (MapContractor with the employer): its 1099-NEC row on the NEC file,
+  // its 1099-MISC row on the MISC file. A text the IRS does not take is
+  // reported and returns false; from the first such error on nothing
+  // more is put or begun.
+  bool AddContractor(const filing::Contractor1099s& forms, int record);
+
+  // Ends the files still open, unless an error was reported.
+  void Finish();
+
+  bool Sound() const { return sound_; }
+  // The forms of `form` written so far.
+  std::size_t Forms(IrisForm form) const;
+
+ private:
+  class Rows;
+  std::unique_ptr<Rows> rows_;
+  bool sound_ = true;
+};
 
 struct IrisFile {
   std::string name;  // "NEC-1", "MISC-2": PREFIX-name.csv
@@ -23,6 +84,8 @@ struct IrisFile {
   std::string bytes;  // RFC 4180, UTF-8, CRLF, a header row
 };
 
+// The files of `set` in memory, for small sets and tests: the same writer
+// into strings.
 struct IrisOutput {
   std::vector<IrisFile> files;  // NEC files first; none for a form without forms
   std::vector<TextNote> notes;  // texts folded or cut

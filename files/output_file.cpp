@@ -55,7 +55,9 @@ OutputFile::OutputFile(const std::string& name, FileSteps& steps)
   }
   // Held until the close, so that no other run takes this for a leftover.
   flock(fd_, LOCK_EX | LOCK_NB);
-  if (target_.exists && (target_.owner != geteuid() || target_.group != getegid())) {
+  static const uid_t kUser = geteuid();
+  static const gid_t kGroup = getegid();
+  if (target_.exists && (target_.owner != kUser || target_.group != kGroup)) {
     // Only root may give a file away; anyone else keeps the file as theirs.
     if (fchown(fd_, target_.owner, target_.group) != 0) {
       [[maybe_unused]] int ignored = fchown(fd_, static_cast<uid_t>(-1), target_.group);
@@ -92,22 +94,27 @@ void OutputFile::WriteOut(const char* bytes, std::size_t count) {
 
 void OutputFile::Flush() {
   if (held_ == 0) return;
-  WriteOut(buffer_.data(), held_);
+  WriteOut(buffer_.get(), held_);
   held_ = 0;
 }
 
 void OutputFile::Put(std::string_view bytes) {
   if (bytes.empty()) return;
   put_ += bytes.size();
-  if (held_ + bytes.size() > buffer_.size()) {
+  if (held_ + bytes.size() > room_) {
     Flush();
     if (bytes.size() >= kBufferBytes) {
       WriteOut(bytes.data(), bytes.size());
       return;
     }
-    if (buffer_.empty()) buffer_.resize(kBufferBytes);
+    // Not cleared first: a run of many small files (the IRIS set) would
+    // clear a buffer's worth for each.
+    if (!buffer_) {
+      buffer_.reset(new char[kBufferBytes]);
+      room_ = kBufferBytes;
+    }
   }
-  std::memcpy(buffer_.data() + held_, bytes.data(), bytes.size());
+  std::memcpy(buffer_.get() + held_, bytes.data(), bytes.size());
   held_ += bytes.size();
 }
 
@@ -121,7 +128,8 @@ void OutputFile::Finish() {
     Fail(platform::kErrDiskWrite, ErrorSite::FileClose, errno);
   }
   finished_ = true;
-  std::vector<char>().swap(buffer_);
+  buffer_.reset();
+  room_ = 0;
 }
 
 void OutputFile::PutInPlace() {

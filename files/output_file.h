@@ -17,6 +17,7 @@
 // or rename), the temporary removed; the reason names the file.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,8 @@ class OutputFile : public ByteSink {
   int fd_ = -1;
   bool finished_ = false;
   bool inPlace_ = false;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t room_ = 0;
   std::size_t held_ = 0;
   std::uint64_t put_ = 0;
 };

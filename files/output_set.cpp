@@ -65,17 +65,17 @@ ByteSink& OutputSet::Add(const std::string& name) {
   return *files_.back();
 }
 
-bool OutputSet::Added(const std::string& name) const {
-  // All of the set lies in one folder, however its names are spelled.
-  return std::any_of(files_.begin(), files_.end(), [&](const std::unique_ptr<OutputFile>& file) {
-    return BaseName(file->Name()) == BaseName(name);
-  });
-}
-
 std::vector<std::string> OutputSet::Stale() const {
+  // All of the set lies in one folder, however its names are spelled: the
+  // names are compared without it, sorted once (a set of a million
+  // contractors has thirteen thousand files).
+  std::vector<std::string> added;
+  added.reserve(files_.size());
+  for (const std::unique_ptr<OutputFile>& file : files_) added.push_back(BaseName(file->Name()));
+  std::sort(added.begin(), added.end());
   std::vector<std::string> stale;
   for (const std::string& name : earlier_) {
-    if (!Added(name)) stale.push_back(name);
+    if (!std::binary_search(added.begin(), added.end(), BaseName(name))) stale.push_back(name);
   }
   return stale;
 }

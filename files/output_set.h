@@ -42,8 +42,6 @@ class OutputSet {
   std::vector<std::string> Stale() const;
 
  private:
-  bool Added(const std::string& name) const;
-
   std::string folder_;
   FileSteps& steps_;
   std::vector<std::string> earlier_;

@@ -76,6 +76,8 @@ OutputTarget ResolveOutputTarget(const std::string& name) {
     target.exists = true;
     target.owner = info.st_uid;
     target.group = info.st_gid;
+    target.device = info.st_dev;
+    target.inode = info.st_ino;
     return target;
   }
 }

@@ -18,6 +18,8 @@ struct OutputTarget {
   bool exists = false;
   uid_t owner = 0;   // of the existing file
   gid_t group = 0;
+  dev_t device = 0;  // which file it is
+  ino_t inode = 0;
 };
 
 // The target of `name`; ends the run with 5 (access denied), naming it,

@@ -1,6 +1,7 @@
 #pragma once
 // The address and text rules every record shares: state codes, ZIP codes,
-// and texts longer than the EFW2 or IRIS field they go to.
+// and texts longer than the EFW2 or IRIS field they go to. The texts of a
+// message are made only when a rule finds something.
 
 #include <cstddef>
 #include <string>
@@ -19,18 +20,18 @@ inline constexpr std::size_t kIrisPersonalNameLength = 20;
 
 // Errors for a state that is not a postal code, a ZIP code that is not
 // five digits and an extension that is not four (each only when given).
-void CheckStateAndZip(RecordFindings& findings, const std::string& box, const std::string& state,
-                      const std::string& zip, const std::string& zipExt);
+void CheckStateAndZip(RecordFindings& findings, std::string_view box, std::string_view state, std::string_view zip,
+                      std::string_view zipExt);
 
 // `text` as the electronic filings named by `filings` ("EFW2", "EFW2 or
 // IRIS") write it: a warning when accented letters are written plain, an
 // error naming each character that no filing takes. Returns the text as
 // filed, for the length rule.
-std::string CheckPlainLetters(RecordFindings& findings, const std::string& box, const std::string& what,
+std::string CheckPlainLetters(RecordFindings& findings, std::string_view box, std::string_view what,
                               const std::string& text, const char* filings);
 
 // A warning when `text` is longer than `length` characters: it will be cut.
-void CheckFieldLength(RecordFindings& findings, const std::string& box, const std::string& what,
-                      const std::string& text, std::size_t length, const char* filing);
+void CheckFieldLength(RecordFindings& findings, std::string_view box, std::string_view what, std::string_view text,
+                      std::size_t length, const char* filing);
 
 }  // namespace filing

@@ -6,11 +6,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/records.h"
 #include "filing/file_set.h"
 #include "filing/finding.h"
+#include "filing/forms_1099.h"
 #include "filing/profile.h"
 #include "filing/tax_year.h"
 #include "filing/w2_boxes.h"
@@ -35,6 +37,16 @@ void CheckEmployeeState(RecordFindings& findings, const W2Boxes& w2, const data:
 std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, int record,
                                      const std::string& fileName, const TaxYear& taxYear);
 
+// The same rules for a record already read as its forms (`forms` from
+// MapContractor with any employer record; of `w2` only the amounts and
+// marks, from MapEmployeeAmounts, as the texts are read in the record),
+// into `findings`: for a pass that maps each record once for its check,
+// its totals and its filing.
+void CheckEmployeeBoxes(RecordFindings& findings, const data::EmployeeRecord& employee, const W2Boxes& w2,
+                        const TaxYear& taxYear);
+void CheckContractorForms(RecordFindings& findings, const data::ContractorRecord& contractor,
+                          const Contractor1099s& forms, const TaxYear& taxYear);
+
 // The error of a damaged data file; none for a missing file whose records
 // are optional (the employees', the contractors').
 std::optional<Finding> DamageFinding(const FileDamage& damage, bool recordsOptional);
@@ -58,6 +70,6 @@ std::vector<Finding> CheckFileSet(const FileSet& fileSet, const TaxYear& taxYear
                                   const RecordRules* moreRules = nullptr);
 
 // Adds an error for a negative amount and one for an amount too large.
-void CheckAmountRange(RecordFindings& findings, const std::string& box, const std::string& what, Cents amount);
+void CheckAmountRange(RecordFindings& findings, std::string_view box, std::string_view what, Cents amount);
 
 }  // namespace filing

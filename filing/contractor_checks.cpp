@@ -1,6 +1,7 @@
 #include "filing/address_rules.h"
 #include "filing/checks.h"
 #include "filing/forms_1099.h"
+#include "filing/plain_letters.h"
 #include "filing/record_text.h"
 #include "filing/tin.h"
 
@@ -8,21 +9,39 @@ namespace filing {
 
 namespace {
 
+// The nine digits of an SSN or EIN of the right shape, without its hyphens.
+class Digits {
+ public:
+  explicit Digits(std::string_view tin) {
+    for (char c : tin) {
+      if (c >= '0' && c <= '9' && length_ < sizeof digits_) digits_[length_++] = c;
+    }
+  }
+  operator std::string_view() const { return {digits_, length_}; }
+
+ private:
+  char digits_[9];
+  std::size_t length_ = 0;
+};
+
 void CheckTin(RecordFindings& findings, const Recipient1099& recipient) {
-  std::string shown = "recipient's TIN \"" + recipient.tin + "\"";
-  std::string digits = TinDigits(recipient.tin);
+  auto shown = [&recipient] { return "recipient's TIN \"" + recipient.tin + "\""; };
   switch (recipient.tinKind) {
     case TinKind::Invalid:
-      findings.Error("", shown + " is neither an SSN nor an EIN", "NNN-NN-NNNN or NN-NNNNNNN");
+      findings.Error("", shown() + " is neither an SSN nor an EIN", "NNN-NN-NNNN or NN-NNNNNNN");
       break;
     case TinKind::Undetermined:
-      findings.Warning("", shown + " has no hyphens: SSN or EIN undetermined", "NNN-NN-NNNN or NN-NNNNNNN");
+      findings.Warning("", shown() + " has no hyphens: SSN or EIN undetermined", "NNN-NN-NNNN or NN-NNNNNNN");
       break;
     case TinKind::Ssn:
-      if (std::string problem = SsnProblem(digits); !problem.empty()) findings.Error("", shown + " " + problem);
+      if (std::string problem = SsnProblem(Digits(recipient.tin)); !problem.empty()) {
+        findings.Error("", shown() + " " + problem);
+      }
       break;
     case TinKind::Ein:
-      if (std::string problem = EinProblem(digits); !problem.empty()) findings.Error("", shown + " " + problem);
+      if (std::string problem = EinProblem(Digits(recipient.tin)); !problem.empty()) {
+        findings.Error("", shown() + " " + problem);
+      }
       break;
   }
 }
@@ -42,10 +61,12 @@ void CheckRecipientName(RecordFindings& findings, const Recipient1099& recipient
                              (blank ? "no first name before its suffix" : "no blank") + ": filed as a last name alone",
                      "first and last name");
   }
-  std::string first = CheckPlainLetters(findings, "", "first name", recipient.firstName, "IRIS");
-  std::string last = CheckPlainLetters(findings, "", "last name", recipient.lastName, "IRIS");
-  CheckFieldLength(findings, "", "first name", first, kIrisPersonalNameLength, "IRIS");
-  CheckFieldLength(findings, "", "last name", last, kIrisPersonalNameLength, "IRIS");
+  // The names as filed are copied only when their letters are folded.
+  bool plainFirst = IsPlainAscii(recipient.firstName), plainLast = IsPlainAscii(recipient.lastName);
+  std::string first = plainFirst ? std::string() : CheckPlainLetters(findings, "", "first name", recipient.firstName, "IRIS");
+  std::string last = plainLast ? std::string() : CheckPlainLetters(findings, "", "last name", recipient.lastName, "IRIS");
+  CheckFieldLength(findings, "", "first name", plainFirst ? recipient.firstName : first, kIrisPersonalNameLength, "IRIS");
+  CheckFieldLength(findings, "", "last name", plainLast ? recipient.lastName : last, kIrisPersonalNameLength, "IRIS");
 }
 
 void CheckAmounts(RecordFindings& findings, const data::ContractorRecord& c, bool hasNec) {
@@ -69,7 +90,7 @@ void CheckAmounts(RecordFindings& findings, const data::ContractorRecord& c, boo
   for (const auto& a : kAmounts) {
     Cents cents = ToCents(a.amount);
     allZero = allZero && cents == 0;
-    CheckAmountRange(findings, a.box, a.what, cents);
+    if (cents < 0 || cents > kLargestAmount) CheckAmountRange(findings, a.box, a.what, cents);
   }
   if (allZero) findings.Warning("", "every amount is zero");
 }
@@ -89,14 +110,13 @@ bool MiscBelowThreshold(const Form1099Misc& m, const TaxYear& year) {
 }
 
 void CheckThresholds(RecordFindings& findings, const Contractor1099s& forms, const TaxYear& year) {
-  std::string yearText = std::to_string(year.year);
   if (forms.nec && NecBelowThreshold(*forms.nec, year)) {
-    findings.Warning("NEC 1", "1099-NEC below the " + yearText + " threshold: nonemployee compensation " +
+    findings.Warning("NEC 1", "1099-NEC below the " + std::to_string(year.year) + " threshold: nonemployee compensation " +
                                   CentsText(forms.nec->box1NonemployeeCompensation),
                      CentsText(year.threshold1099) + " or more");
   }
   if (forms.misc && MiscBelowThreshold(*forms.misc, year)) {
-    findings.Warning("", "1099-MISC below the " + yearText + " threshold: no box reaches its own",
+    findings.Warning("", "1099-MISC below the " + std::to_string(year.year) + " threshold: no box reaches its own",
                      CentsText(year.threshold1099) + " or more; royalties, substitute payments " +
                          CentsText(year.royaltiesThreshold) + "; fishing boat proceeds any amount");
   }
@@ -109,6 +129,12 @@ std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, i
   std::vector<Finding> out;
   Contractor1099s forms = MapContractor(contractor, data::EmployerRecord{});
   RecordFindings findings(out, fileName, record, forms.recipient.name);
+  CheckContractorForms(findings, contractor, forms, taxYear);
+  return out;
+}
+
+void CheckContractorForms(RecordFindings& findings, const data::ContractorRecord& contractor,
+                          const Contractor1099s& forms, const TaxYear& taxYear) {
   CheckTin(findings, forms.recipient);
   CheckRecipientName(findings, forms.recipient);
   const Recipient1099& r = forms.recipient;
@@ -121,7 +147,6 @@ std::vector<Finding> CheckContractor(const data::ContractorRecord& contractor, i
   if (stateTax != 0 && !forms.nec && !forms.misc) {
     findings.Warning("", "state income tax " + CentsText(stateTax) + " withheld, but no payment to put on a 1099");
   }
-  return out;
 }
 
 }  // namespace filing

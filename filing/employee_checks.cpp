@@ -14,8 +14,8 @@ namespace {
 constexpr Cents kTaxTolerance = 1'00;
 
 struct BoxAmount {
-  const char* box;
-  const char* what;
+  std::string_view box;
+  std::string_view what;
   Cents W2Boxes::*amount;
 };
 
@@ -49,21 +49,46 @@ std::string RateText(int basisPoints) {
   return text + "%";
 }
 
-void CheckIdentity(RecordFindings& findings, const W2Boxes& w2) {
-  std::string problem = SsnProblem(w2.Ssn());
-  if (!problem.empty()) findings.Error("a", "social security number " + w2.SsnWithHyphens() + " " + problem);
-  if (w2.firstName.empty()) findings.Error("e", "first name missing");
-  if (w2.lastName.empty()) findings.Error("e", "last name missing");
-  CheckStateAndZip(findings, "f", w2.state, w2.zip, w2.zipExt);
-  if (!w2.box15State.empty() && !IsStateCode(w2.box15State)) {
-    findings.Error("15", "state " + w2.box15State + " is not a US postal abbreviation", "e.g. IL");
+// The plain-letters rule for a text that is not plain ASCII (the rest
+// pass as they are); the text as filed when it had to be folded.
+std::string CheckLetters(RecordFindings& findings, std::string_view box, std::string_view what,
+                         const StoredText& text) {
+  if (text.Plain()) return {};
+  return CheckPlainLetters(findings, box, what, text.Str(), "EFW2");
+}
+
+// Boxes a, e, f and 15, from the record's texts read in place.
+void CheckIdentity(RecordFindings& findings, const data::EmployeeRecord& e) {
+  StoredText area(e.SsnArea), group(e.SsnGroup), serial(e.SsnSerial);
+  std::string problem;
+  if (area.View().size() + group.View().size() + serial.View().size() == 9) {
+    char ssn[9];
+    area.View().copy(ssn, 3);
+    group.View().copy(ssn + 3, 2);
+    serial.View().copy(ssn + 5, 4);
+    problem = SsnProblem(std::string_view(ssn, sizeof ssn));
+  } else {
+    problem = SsnProblem(area.Str() + group.Str() + serial.Str());
   }
-  CheckPlainLetters(findings, "e", "first name", w2.firstName, "EFW2");
-  CheckPlainLetters(findings, "e", "middle initial", w2.middleInitial, "EFW2");
-  CheckPlainLetters(findings, "e", "last name", w2.lastName, "EFW2");
-  std::string street = CheckPlainLetters(findings, "f", "street", w2.street, "EFW2");
-  CheckPlainLetters(findings, "f", "city", w2.city, "EFW2");
-  CheckFieldLength(findings, "f", "street", street, kEfw2AddressLength, "EFW2");
+  if (!problem.empty()) {
+    findings.Error("a", "social security number " + area.Str() + "-" + group.Str() + "-" + serial.Str() + " " + problem);
+  }
+  StoredText first(e.FirstName), middle(e.MiddleInitial), last(e.LastName);
+  if (first.Empty()) findings.Error("e", "first name missing");
+  if (last.Empty()) findings.Error("e", "last name missing");
+  StoredText state(e.State), zip(e.Zip), zipExt(e.ZipExt), stateName(e.StateName);
+  CheckStateAndZip(findings, "f", state.View(), zip.View(), zipExt.View());
+  if (!stateName.Empty() && !IsStateCode(stateName.View())) {
+    findings.Error("15", "state " + stateName.Str() + " is not a US postal abbreviation", "e.g. IL");
+  }
+  CheckLetters(findings, "e", "first name", first);
+  CheckLetters(findings, "e", "middle initial", middle);
+  CheckLetters(findings, "e", "last name", last);
+  StoredText street(e.Street), city(e.City);
+  std::string foldedStreet = CheckLetters(findings, "f", "street", street);
+  CheckLetters(findings, "f", "city", city);
+  CheckFieldLength(findings, "f", "street", street.Plain() ? street.View() : std::string_view(foldedStreet),
+                   kEfw2AddressLength, "EFW2");
 }
 
 void CheckSocialSecurityAndMedicare(RecordFindings& findings, const W2Boxes& w2, const TaxYear& year) {
@@ -122,14 +147,22 @@ void CheckObsoleteMarks(RecordFindings& findings, const data::EmployeeRecord& e)
 std::vector<Finding> CheckEmployee(const data::EmployeeRecord& employee, int record, const std::string& fileName,
                                    const TaxYear& taxYear) {
   std::vector<Finding> out;
-  RecordFindings findings(out, fileName, record, EmployeeDisplayName(employee));
-  W2Boxes w2 = MapEmployee(employee, data::EmployerRecord{});
-  CheckIdentity(findings, w2);
+  RecordFindings findings(out, fileName, record, [&employee] { return EmployeeDisplayName(employee); });
+  W2Boxes w2;
+  MapEmployeeAmounts(w2, employee);
+  CheckEmployeeBoxes(findings, employee, w2, taxYear);
+  return out;
+}
+
+void CheckEmployeeBoxes(RecordFindings& findings, const data::EmployeeRecord& employee, const W2Boxes& w2,
+                        const TaxYear& taxYear) {
+  CheckIdentity(findings, employee);
   bool allZero = true;
   for (const BoxAmount& amount : kAmounts) {
     Cents value = w2.*amount.amount;
     allZero = allZero && value == 0;
-    std::string box = std::string_view(amount.box) == "14" && taxYear.w2Box14Split ? "14a" : amount.box;
+    if (value >= 0 && value <= kLargestAmount) continue;
+    std::string_view box = amount.box == "14" && taxYear.w2Box14Split ? "14a" : amount.box;
     CheckAmountRange(findings, box, amount.what, value);
   }
   CheckSocialSecurityAndMedicare(findings, w2, taxYear);
@@ -142,7 +175,6 @@ std::vector<Finding> CheckEmployee(const data::EmployeeRecord& employee, int rec
   }
   if (allZero) findings.Warning("", "every amount is zero");
   CheckObsoleteMarks(findings, employee);
-  return out;
 }
 
 void CheckEmployeeState(RecordFindings& findings, const W2Boxes& w2, const data::EmployerRecord& employer) {

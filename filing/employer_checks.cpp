@@ -38,11 +38,11 @@ std::vector<Finding> CheckEmployer(const data::EmployerRecord& employer, const s
   return out;
 }
 
-void CheckAmountRange(RecordFindings& findings, const std::string& box, const std::string& what, Cents amount) {
+void CheckAmountRange(RecordFindings& findings, std::string_view box, std::string_view what, Cents amount) {
   if (amount < 0) {
-    findings.Error(box, what + " " + CentsText(amount) + " is negative", "0.00 or more");
+    findings.Error(std::string(box), std::string(what) + " " + CentsText(amount) + " is negative", "0.00 or more");
   } else if (amount > kLargestAmount) {
-    findings.Error(box, what + " " + CentsText(amount) + " does not fit an EFW2 amount",
+    findings.Error(std::string(box), std::string(what) + " " + CentsText(amount) + " does not fit an EFW2 amount",
                    "at most " + CentsText(kLargestAmount));
   }
 }

@@ -63,13 +63,16 @@ FileSet ReadFileSet(const std::string& name) {
   return set;
 }
 
+FileSetNames NamesOf(const std::string& name) { return {name, name + ".MPR", name + ".MPE", name + ".CTR"}; }
+
 FileSet FileSetOf(const std::string& name, std::optional<data::EmployerRecord> employer,
                   std::vector<data::EmployeeRecord> employees, std::vector<data::ContractorRecord> contractors) {
   FileSet set;
+  FileSetNames names = NamesOf(name);
   set.name = name;
-  set.employerFileName = name + ".MPR";
-  set.employeeFileName = name + ".MPE";
-  set.contractorFileName = name + ".CTR";
+  set.employerFileName = names.employerFileName;
+  set.employeeFileName = names.employeeFileName;
+  set.contractorFileName = names.contractorFileName;
   set.employer = std::move(employer);
   set.employees = std::move(employees);
   set.contractors = std::move(contractors);

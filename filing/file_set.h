@@ -27,6 +27,15 @@ struct FileDamage {
   std::size_t wholeRecords = 0;
 };
 
+// The name of a file set and of its three files.
+struct FileSetNames {
+  std::string name;
+  std::string employerFileName, employeeFileName, contractorFileName;
+};
+
+// NAME, NAME.MPR, NAME.MPE and NAME.CTR.
+FileSetNames NamesOf(const std::string& name);
+
 struct FileSet {
   std::string name;
   std::string employerFileName, employeeFileName, contractorFileName;
@@ -35,6 +44,8 @@ struct FileSet {
   std::vector<data::EmployeeRecord> employees;
   std::vector<data::ContractorRecord> contractors;
   std::vector<FileDamage> damage;
+
+  FileSetNames Names() const { return {name, employerFileName, employeeFileName, contractorFileName}; }
 };
 
 FileSet ReadFileSet(const std::string& name);

@@ -1,9 +1,7 @@
 #include <algorithm>
 
-#include "filing/address_rules.h"
 #include "filing/checks.h"
-#include "filing/record_text.h"
-#include "filing/w2_boxes.h"
+#include "filing/filing_check.h"
 
 namespace filing {
 
@@ -32,50 +30,52 @@ std::optional<Finding> DamageFinding(const FileDamage& damage, bool recordsOptio
 
 namespace {
 
-template <typename Found>
-void Append(std::vector<Finding>& out, Found&& found) {
-  for (Finding& finding : found) out.push_back(std::move(finding));
-}
+class KeptFindings : public FindingSink {
+ public:
+  explicit KeptFindings(std::vector<Finding>& out) : out_(out) {}
+  void Take(Finding finding) override { out_.push_back(std::move(finding)); }
 
-// The employer's state number goes to the IRIS files only with a
-// contractor's state tax: then its characters must be ones IRIS takes.
-void CheckPayerStateNumber(std::vector<Finding>& out, const FileSet& set) {
-  bool filed = std::any_of(set.contractors.begin(), set.contractors.end(),
-                           [](const data::ContractorRecord& c) { return ToCents(c.StateIncomeTaxWithheld) != 0; });
-  if (!filed) return;
-  RecordFindings findings(out, set.employerFileName, 1, RecordText(set.employer->EmployerName));
-  CheckPlainLetters(findings, "", "state number", RecordText(set.employer->EmployerStateId), "IRIS");
-}
+ private:
+  std::vector<Finding>& out_;
+};
+
+class RecordsAgain : public SecondLook {
+ public:
+  explicit RecordsAgain(const FileSet& set) : set_(set) {}
+  void Employees(const std::function<void(const data::EmployeeRecord&, int)>& each) override {
+    int record = 0;
+    for (const data::EmployeeRecord& employee : set_.employees) each(employee, ++record);
+  }
+  void Contractors(const std::function<void(const data::ContractorRecord&, int)>& each) override {
+    int record = 0;
+    for (const data::ContractorRecord& contractor : set_.contractors) each(contractor, ++record);
+  }
+
+ private:
+  const FileSet& set_;
+};
 
 }  // namespace
 
 std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, const Profile& profile,
                                   const RecordRules* moreRules) {
-  (void)profile;  // no rule depends on it yet
   std::vector<Finding> out;
-  for (const FileDamage& damage : set.damage) {
-    if (auto finding = DamageFinding(damage, damage.fileName != set.employerFileName)) out.push_back(*finding);
-  }
+  KeptFindings kept(out);
+  FilingCheck check(set.Names(), taxYear, profile, kept, moreRules);
+  for (const FileDamage& damage : set.damage) check.Damage(damage);
   if (set.employer) {
-    Append(out, CheckEmployer(*set.employer, set.employerFileName));
-    CheckPayerStateNumber(out, set);
+    check.Employer(*set.employer, [&set] {
+      return std::any_of(set.contractors.begin(), set.contractors.end(),
+                         [](const data::ContractorRecord& c) { return ToCents(c.StateIncomeTaxWithheld) != 0; });
+    });
   }
+  check.Expect(set.employees.size(), set.contractors.size());
   int record = 0;
-  for (const data::EmployeeRecord& employee : set.employees) {
-    Append(out, CheckEmployee(employee, ++record, set.employeeFileName, taxYear));
-    if (set.employer) {
-      RecordFindings findings(out, set.employeeFileName, record, EmployeeDisplayName(employee));
-      W2Boxes state;  // box 15 alone
-      state.box15State = RecordText(employee.StateName);
-      CheckEmployeeState(findings, state, *set.employer);
-    }
-    if (moreRules) moreRules->Employee(employee, record, set.employeeFileName, out);
-  }
+  for (const data::EmployeeRecord& employee : set.employees) check.Employee(employee, ++record);
   record = 0;
-  for (const data::ContractorRecord& contractor : set.contractors) {
-    Append(out, CheckContractor(contractor, ++record, set.contractorFileName, taxYear));
-    if (moreRules) moreRules->Contractor(contractor, record, set.contractorFileName, out);
-  }
+  for (const data::ContractorRecord& contractor : set.contractors) check.Contractor(contractor, ++record);
+  RecordsAgain again(set);
+  check.Finish(again);
   return out;
 }
 

@@ -20,6 +20,10 @@ void RecordFindings::Add(Severity severity, std::string box, std::string problem
   finding.severity = severity;
   finding.fileName = fileName_;
   finding.record = record_;
+  if (!named_) {
+    person_ = nameOf_();
+    named_ = true;
+  }
   finding.person = person_;
   finding.box = std::move(box);
   finding.problem = std::move(problem);

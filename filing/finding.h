@@ -4,6 +4,7 @@
 // 6.2% of 1000.00 (62.00)`: the file, the record number (from 1), the
 // person, the box, what is wrong and, in parentheses, what was expected.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,11 @@ std::string FindingText(const Finding& finding);
 class RecordFindings {
  public:
   RecordFindings(std::vector<Finding>& out, std::string fileName, int record, std::string person)
-      : out_(out), fileName_(std::move(fileName)), record_(record), person_(std::move(person)) {}
+      : out_(out), fileName_(std::move(fileName)), record_(record), person_(std::move(person)), named_(true) {}
+  // The person named by `person` at the first finding: most records have
+  // none, and need no name made.
+  RecordFindings(std::vector<Finding>& out, std::string fileName, int record, std::function<std::string()> person)
+      : out_(out), fileName_(std::move(fileName)), record_(record), nameOf_(std::move(person)) {}
   void Error(std::string box, std::string problem, std::string expected = {}) {
     Add(Severity::Error, std::move(box), std::move(problem), std::move(expected));
   }
@@ -50,6 +55,8 @@ class RecordFindings {
   std::string fileName_;
   int record_;
   std::string person_;
+  bool named_ = false;
+  std::function<std::string()> nameOf_;
 };
 
 }  // namespace filing

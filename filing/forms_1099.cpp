@@ -7,23 +7,24 @@ namespace filing {
 
 namespace {
 
-Recipient1099 MapRecipient(const data::ContractorRecord& c) {
-  Recipient1099 recipient;
-  recipient.tin = RecordText(c.ContractorId);
+void MapRecipientInto(Recipient1099& recipient, const data::ContractorRecord& c) {
+  AssignRecordText(recipient.tin, c.ContractorId);
   recipient.tinKind = ClassifyContractorId(recipient.tin);
   recipient.individual = recipient.tinKind == TinKind::Ssn;
-  recipient.name = RecordText(c.ContractorName);
+  AssignRecordText(recipient.name, c.ContractorName);
+  recipient.firstName.clear();
+  recipient.lastName.clear();
+  recipient.suffix.clear();
   if (recipient.individual) {
     PersonName parts = SplitPersonName(recipient.name);
     recipient.firstName = std::move(parts.first);
     recipient.lastName = std::move(parts.last);
     recipient.suffix = std::move(parts.suffix);
   }
-  recipient.street = RecordText(c.ContractorStreet);
-  recipient.city = RecordText(c.ContractorCity);
-  recipient.state = RecordText(c.ContractorState);
-  recipient.zip = RecordText(c.ContractorZip);
-  return recipient;
+  AssignRecordText(recipient.street, c.ContractorStreet);
+  AssignRecordText(recipient.city, c.ContractorCity);
+  AssignRecordText(recipient.state, c.ContractorState);
+  AssignRecordText(recipient.zip, c.ContractorZip);
 }
 
 Form1099Misc MiscPayments(const data::ContractorRecord& c) {
@@ -47,7 +48,14 @@ bool HasMiscPayment(const Form1099Misc& m) {
 
 Contractor1099s MapContractor(const data::ContractorRecord& c, const data::EmployerRecord& employer) {
   Contractor1099s forms;
-  forms.recipient = MapRecipient(c);
+  MapContractorInto(forms, c, employer);
+  return forms;
+}
+
+void MapContractorInto(Contractor1099s& forms, const data::ContractorRecord& c, const data::EmployerRecord& employer) {
+  MapRecipientInto(forms.recipient, c);
+  forms.nec.reset();
+  forms.misc.reset();
   Cents nonemployee = ToCents(c.NonemployeeCompensation);
   Cents federalTax = ToCents(c.FederalIncomeTaxWithheld);
   Cents stateTax = ToCents(c.StateIncomeTaxWithheld);
@@ -77,7 +85,6 @@ Contractor1099s MapContractor(const data::ContractorRecord& c, const data::Emplo
     }
     forms.misc = misc;
   }
-  return forms;
 }
 
 }  // namespace filing

@@ -58,5 +58,8 @@ struct Contractor1099s {
 // payment is not zero or, without a NEC, federal tax withheld or the
 // direct sales mark alone.
 Contractor1099s MapContractor(const data::ContractorRecord& contractor, const data::EmployerRecord& employer);
+// The same into `forms`, whose strings keep their room from record to record.
+void MapContractorInto(Contractor1099s& forms, const data::ContractorRecord& contractor,
+                       const data::EmployerRecord& employer);
 
 }  // namespace filing

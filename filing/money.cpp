@@ -12,25 +12,10 @@ namespace {
 // The largest power of ten whose digit still fits below kCentsLimit.
 constexpr int kHighestPlace = 14;
 
-// Below 10^9 dollars twelve significant digits reach at least the tenth
-// of a cent, so they lie within a twentieth of a cent of the amount; an
-// amount within another twentieth of a whole cent then has digits within
-// a tenth of it, which round to that cent whichever way they lie.
-constexpr double kFastCentsLimit = 1e11;
-constexpr double kFastCentsTolerance = 0.05;
-
 }  // namespace
 
-Cents ToCents(const data::Real6& amount) {
-  double value = amount.ToDouble();
+Cents ToCentsByDigits(double value) {
   if (value == 0 || !std::isfinite(value)) return 0;
-  // Most amounts lie within a hair of a whole cent: they round to it
-  // without their decimal digits.
-  double hundredfold = value * 100;
-  if (std::fabs(hundredfold) < kFastCentsLimit) {
-    double nearest = std::round(hundredfold);
-    if (std::fabs(hundredfold - nearest) < kFastCentsTolerance) return static_cast<Cents>(nearest);
-  }
   data::DecimalDigits digits = data::TwelveDigitsOf(std::fabs(value));
   Cents cents = 0;
   if (digits.exponent > kHighestPlace) {

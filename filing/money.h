@@ -4,6 +4,7 @@
 // and rounded half away from zero to cents; from there on only integers:
 // sums, comparisons and output.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -18,8 +19,27 @@ using Cents = std::int64_t;
 inline constexpr Cents kCentsLimit = 100'000'000'000'000'000;
 
 // The amount in cents, rounded half away from zero: the same figure as the
-// amount text with two decimals shows.
-Cents ToCents(const data::Real6& amount);
+// amount text with two decimals shows. Inline for the amounts that lie
+// within a hair of a whole cent, as almost all do.
+// The same through the amount's twelve significant digits, for any value.
+Cents ToCentsByDigits(double value);
+
+inline Cents ToCents(const data::Real6& amount) {
+  if (amount.IsZero()) return 0;
+  double value = amount.ToDouble();
+  // Below 10^9 dollars twelve significant digits reach at least the tenth
+  // of a cent, so they lie within a twentieth of a cent of the amount; an
+  // amount within another twentieth of a whole cent then has digits within
+  // a tenth of it, which round to that cent whichever way they lie.
+  double hundredfold = value * 100;
+  if (std::fabs(hundredfold) < 1e11) {
+    // Truncating after adding a half finds the nearest cent of any amount
+    // within the twentieth.
+    auto nearest = static_cast<Cents>(hundredfold + (hundredfold < 0 ? -0.5 : 0.5));
+    if (std::fabs(hundredfold - static_cast<double>(nearest)) < 0.05) return nearest;
+  }
+  return ToCentsByDigits(value);
+}
 
 // "1234.56", "-5.00": a point, two decimals, no thousands separator.
 std::string CentsText(Cents amount);

@@ -26,6 +26,7 @@ std::string_view TrimmedStart(std::string_view text) {
 
 // The suffix that `word` spells, or empty.
 std::string SuffixOf(std::string_view word) {
+  if (word.size() < 2 || word.size() > 3) return {};
   std::string upper = UpperAscii(word);
   for (std::string_view suffix : kSuffixes) {
     if (upper == suffix) return upper;

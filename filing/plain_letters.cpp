@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "platform/cp437_text.h"
@@ -51,7 +53,22 @@ void Refuse(std::string& refused, std::string_view character) {
 
 }  // namespace
 
-bool IsPlainAscii(std::string_view text) { return std::all_of(text.begin(), text.end(), IsPrintableAscii); }
+bool IsPlainAscii(std::string_view text) {
+  // Eight bytes at a time: none below a blank, none above a tilde.
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, text.data() + at, sizeof bytes);
+    std::uint64_t below = (bytes - kOnes * ' ') & ~bytes & kHighs;
+    std::uint64_t above = ((bytes + kOnes * (127 - '~')) | bytes) & kHighs;
+    if ((below | above) != 0) return false;
+  }
+  for (; at < text.size(); ++at) {
+    if (!IsPrintableAscii(text[at])) return false;
+  }
+  return true;
+}
 
 PlainText PlainLetters(std::string_view utf8) {
   PlainText plain;

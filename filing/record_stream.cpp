@@ -16,8 +16,8 @@ constexpr std::size_t kBlockBytes = 256 * 1024;
 
 }  // namespace
 
-RecordBlockSource::RecordBlockSource(const std::string& fileName, std::size_t recordSize)
-    : fileName_(fileName), recordSize_(recordSize) {
+RecordBlockSource::RecordBlockSource(const std::string& fileName, std::size_t recordSize, RecordRange range)
+    : fileName_(fileName), recordSize_(recordSize), left_(range.count) {
   fd_ = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) {
     int saved = errno;
@@ -38,11 +38,33 @@ RecordBlockSource::RecordBlockSource(const std::string& fileName, std::size_t re
     NoteDamage(FileDamage::Kind::Unreadable, std::strerror(saved));
     return;
   }
+  if (S_ISREG(info.st_mode)) {
+    auto size = static_cast<std::size_t>(info.st_size);
+    recordsAtOpen_ = size / recordSize;
+    if (size % recordSize != 0) NotePartialRecord(recordsAtOpen_, size % recordSize);
+  }
+  if (range.first > 0) {
+    auto at = static_cast<off_t>(range.first * recordSize);
+    if (lseek(fd_, at, SEEK_SET) != at) {
+      int saved = errno;
+      ended_ = true;
+      NoteDamage(FileDamage::Kind::Unreadable, std::strerror(saved));
+      return;
+    }
+    number_ = static_cast<int>(range.first);
+  }
   block_.resize(std::max<std::size_t>(kBlockBytes / recordSize, 1) * recordSize + recordSize);
 }
 
 RecordBlockSource::~RecordBlockSource() {
   if (fd_ >= 0) close(fd_);
+}
+
+void RecordBlockSource::NotePartialRecord(std::size_t wholeRecords, std::size_t bytes) {
+  NoteDamage(FileDamage::Kind::PartialRecord);
+  damage_.back().wholeRecords = wholeRecords;
+  damage_.back().bytes = bytes;
+  partialNoted_ = true;
 }
 
 void RecordBlockSource::NoteDamage(FileDamage::Kind kind, std::string reason) {
@@ -78,12 +100,15 @@ void RecordBlockSource::Refill() {
 
 const std::uint8_t* RecordBlockSource::NextBytes() {
   if (ended_) return nullptr;
+  if (left_ == 0) {
+    ended_ = true;
+    return nullptr;
+  }
   if (held_ - offset_ < recordSize_) {
     Refill();
     if (held_ - offset_ < recordSize_) {
-      if (!ended_ && held_ > offset_) {
-        NoteDamage(FileDamage::Kind::PartialRecord);
-        damage_.back().bytes = held_ - offset_;
+      if (!ended_ && held_ > offset_ && !partialNoted_) {
+        NotePartialRecord(static_cast<std::size_t>(number_), held_ - offset_);
       }
       ended_ = true;
       return nullptr;
@@ -92,6 +117,7 @@ const std::uint8_t* RecordBlockSource::NextBytes() {
   const std::uint8_t* bytes = block_.data() + offset_;
   offset_ += recordSize_;
   ++number_;
+  --left_;
   return bytes;
 }
 

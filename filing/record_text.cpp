@@ -2,21 +2,45 @@
 
 #include <algorithm>
 
+#include "filing/plain_letters.h"
 #include "platform/cp437_text.h"
 
 namespace filing {
 
 std::string TextFromBytes(std::string_view bytes) {
+  std::string text;
+  AssignTextFromBytes(text, bytes);
+  return text;
+}
+
+void AssignTextFromBytes(std::string& text, std::string_view bytes) {
   // A blank is the same byte in both, and no other byte becomes one: the
   // blanks go before the conversion.
-  auto first = bytes.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  bytes = bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
+  const char* begin = bytes.data();
+  const char* end = begin + bytes.size();
+  while (begin < end && *begin == ' ') ++begin;
+  while (end > begin && end[-1] == ' ') --end;
   // Printable ASCII is the same in code page 437 and UTF-8.
-  if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte >= ' ' && byte <= '~'; })) {
-    return std::string(bytes);
+  if (IsPlainAscii(std::string_view(begin, static_cast<std::size_t>(end - begin)))) {
+    text.assign(begin, end);
+  } else {
+    text = platform::Cp437ToUtf8(std::string_view(begin, static_cast<std::size_t>(end - begin)));
   }
-  return platform::Cp437ToUtf8(bytes);
+}
+
+StoredText::StoredText(std::string_view bytes) { Convert(bytes); }
+
+void StoredText::Convert(std::string_view bytes) {
+  const char* begin = bytes.data();
+  const char* end = begin + bytes.size();
+  while (begin < end && *begin == ' ') ++begin;
+  while (end > begin && end[-1] == ' ') --end;
+  view_ = std::string_view(begin, static_cast<std::size_t>(end - begin));
+  plain_ = IsPlainAscii(view_);
+  if (!plain_) {
+    converted_ = platform::Cp437ToUtf8(view_);
+    view_ = converted_;
+  }
 }
 
 std::size_t CharacterCount(std::string_view utf8) {

@@ -70,13 +70,37 @@ std::string Amount(const char* box, const char* caption, Cents amount) { return 
 FilingTotals TotalsOf(const FileSet& set) {
   FilingTotals totals;
   data::EmployerRecord employer = set.employer.value_or(data::EmployerRecord{});
-  for (const data::EmployeeRecord& employee : set.employees) AddW2(totals.w3, MapEmployee(employee, employer));
+  for (const data::EmployeeRecord& employee : set.employees) AddToTotals(totals, MapEmployee(employee, employer));
   for (const data::ContractorRecord& contractor : set.contractors) {
-    Contractor1099s forms = MapContractor(contractor, employer);
-    if (forms.nec) AddNec(totals.nec, *forms.nec);
-    if (forms.misc) AddMisc(totals.misc, *forms.misc);
+    AddToTotals(totals, MapContractor(contractor, employer));
   }
   return totals;
+}
+
+void AddTotals(FilingTotals& t, const FilingTotals& p) {
+  t.w3.forms += p.w3.forms;
+  for (auto box : {&W3Totals::box1, &W3Totals::box2, &W3Totals::box3, &W3Totals::box4, &W3Totals::box5,
+                   &W3Totals::box6, &W3Totals::box7, &W3Totals::box10, &W3Totals::box11, &W3Totals::box12C,
+                   &W3Totals::box12D}) {
+    Add(t.w3.*box, p.w3.*box);
+  }
+  t.nec.forms += p.nec.forms;
+  t.nec.box2DirectSales += p.nec.box2DirectSales;
+  for (auto box : {&Nec1099Totals::box1, &Nec1099Totals::box4, &Nec1099Totals::box5}) Add(t.nec.*box, p.nec.*box);
+  t.misc.forms += p.misc.forms;
+  t.misc.box7DirectSales += p.misc.box7DirectSales;
+  for (auto box : {&Misc1099Totals::box1, &Misc1099Totals::box2, &Misc1099Totals::box3, &Misc1099Totals::box4,
+                   &Misc1099Totals::box5, &Misc1099Totals::box6, &Misc1099Totals::box8, &Misc1099Totals::box9,
+                   &Misc1099Totals::box16}) {
+    Add(t.misc.*box, p.misc.*box);
+  }
+}
+
+void AddToTotals(FilingTotals& totals, const W2Boxes& w2) { AddW2(totals.w3, w2); }
+
+void AddToTotals(FilingTotals& totals, const Contractor1099s& forms) {
+  if (forms.nec) AddNec(totals.nec, *forms.nec);
+  if (forms.misc) AddMisc(totals.misc, *forms.misc);
 }
 
 std::string TotalsText(const FilingTotals& totals) {

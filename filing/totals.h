@@ -6,7 +6,9 @@
 #include <string>
 
 #include "filing/file_set.h"
+#include "filing/forms_1099.h"
 #include "filing/money.h"
+#include "filing/w2_boxes.h"
 
 namespace filing {
 
@@ -35,6 +37,13 @@ struct FilingTotals {
 };
 
 FilingTotals TotalsOf(const FileSet& fileSet);
+
+// Adds the totals of another part of the same files, box by box.
+void AddTotals(FilingTotals& totals, const FilingTotals& part);
+
+// Adds one employee's W-2, or one contractor's 1099s, to running totals.
+void AddToTotals(FilingTotals& totals, const W2Boxes& w2);
+void AddToTotals(FilingTotals& totals, const Contractor1099s& forms);
 
 // The totals as lines of text, one box a line, amounts aligned.
 std::string TotalsText(const FilingTotals& totals);

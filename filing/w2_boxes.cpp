@@ -6,18 +6,33 @@ namespace filing {
 
 W2Boxes MapEmployee(const data::EmployeeRecord& e, const data::EmployerRecord& employer) {
   W2Boxes w2;
-  w2.ssnArea = RecordText(e.SsnArea);
-  w2.ssnGroup = RecordText(e.SsnGroup);
-  w2.ssnSerial = RecordText(e.SsnSerial);
-  w2.firstName = RecordText(e.FirstName);
-  w2.middleInitial = RecordText(e.MiddleInitial);
-  w2.lastName = RecordText(e.LastName);
-  w2.street = RecordText(e.Street);
-  w2.city = RecordText(e.City);
-  w2.state = RecordText(e.State);
-  w2.zip = RecordText(e.Zip);
-  w2.zipExt = RecordText(e.ZipExt);
+  MapEmployeeInto(w2, e, employer);
+  return w2;
+}
 
+void MapEmployeeInto(W2Boxes& w2, const data::EmployeeRecord& e, const data::EmployerRecord& employer) {
+  MapEmployeeTexts(w2, e, employer);
+  MapEmployeeAmounts(w2, e);
+}
+
+void MapEmployeeTexts(W2Boxes& w2, const data::EmployeeRecord& e, const data::EmployerRecord& employer) {
+  AssignRecordText(w2.ssnArea, e.SsnArea);
+  AssignRecordText(w2.ssnGroup, e.SsnGroup);
+  AssignRecordText(w2.ssnSerial, e.SsnSerial);
+  AssignRecordText(w2.firstName, e.FirstName);
+  AssignRecordText(w2.middleInitial, e.MiddleInitial);
+  AssignRecordText(w2.lastName, e.LastName);
+  AssignRecordText(w2.street, e.Street);
+  AssignRecordText(w2.city, e.City);
+  AssignRecordText(w2.state, e.State);
+  AssignRecordText(w2.zip, e.Zip);
+  AssignRecordText(w2.zipExt, e.ZipExt);
+  AssignRecordText(w2.box15State, e.StateName);
+  AssignRecordText(w2.box15EmployerStateId, employer.EmployerStateId);
+  AssignRecordText(w2.box20LocalityName, e.LocalityName);
+}
+
+void MapEmployeeAmounts(W2Boxes& w2, const data::EmployeeRecord& e) {
   w2.box1Wages = ToCents(e.Wages);
   w2.box2FederalIncomeTax = ToCents(e.FederalIncomeTaxWithheld);
   w2.box3SocialSecurityWages = ToCents(e.SocialSecurityWages);
@@ -33,16 +48,11 @@ W2Boxes MapEmployee(const data::EmployeeRecord& e, const data::EmployerRecord& e
   w2.box13StatutoryEmployee = data::IsSet(e.StatutoryEmployee);
   w2.box13RetirementPlan = data::IsSet(e.PensionPlan);
   w2.box14aBenefits = ToCents(e.BenefitsIncludedInWages);
-
-  w2.box15State = RecordText(e.StateName);
-  w2.box15EmployerStateId = RecordText(employer.EmployerStateId);
   w2.box16StateWages = ToCents(e.StateWages);
   w2.box17StateIncomeTax = ToCents(e.StateIncomeTax);
   w2.box18LocalWages = ToCents(e.LocalWages);
   w2.box19LocalIncomeTax = ToCents(e.LocalIncomeTax);
-  w2.box20LocalityName = RecordText(e.LocalityName);
   w2.advanceEicPayment = ToCents(e.AdvanceEicPayment);
-  return w2;
 }
 
 std::string EmployeeDisplayName(const data::EmployeeRecord& employee) {

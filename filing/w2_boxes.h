@@ -51,6 +51,12 @@ struct W2Boxes {
 };
 
 W2Boxes MapEmployee(const data::EmployeeRecord& employee, const data::EmployerRecord& employer);
+// The same into `w2`, whose strings keep their room from record to record.
+void MapEmployeeInto(W2Boxes& w2, const data::EmployeeRecord& employee, const data::EmployerRecord& employer);
+// Its two halves: the amounts and marks, and the texts (for a pass that
+// reads the texts in place and needs them as strings only to file them).
+void MapEmployeeAmounts(W2Boxes& w2, const data::EmployeeRecord& employee);
+void MapEmployeeTexts(W2Boxes& w2, const data::EmployeeRecord& employee, const data::EmployerRecord& employer);
 
 // "DOE, JANE": the last name, a comma and the first name (either alone
 // when the other is empty).

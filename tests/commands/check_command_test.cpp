@@ -22,7 +22,8 @@ std::set<std::string> FilesIn(const std::filesystem::path& folder) {
   return names;
 }
 
-// Two employees and three contractors with two errors and three warnings.
+// Three employees and three contractors with two errors and six warnings,
+// three of them for an SSN or TIN that an earlier record holds.
 void WriteAcme() {
   data::EmployeeRecord badSsn = testing_support::SampleEmployee();
   badSsn.SsnArea.Assign("000");
@@ -69,8 +70,11 @@ TEST(CheckCommand, PrintsFindingsAndTotalsAndWritesNothing) {
             "(NNN-NN-NNNN or NN-NNNNNNN)\n"
             "ACME.CTR record 2 (ANN LEE): warning: box NEC 1 1099-NEC below the 2026 threshold: nonemployee compensation "
             "1500.00 (2000.00 or more)\n"
-            "ACME.CTR record 3 (BOB KING): error: box NEC 4 federal income tax -10.00 is negative (0.00 or more)\n");
-  EXPECT_EQ(run.out, R"(ACME, tax year 2026: 2 errors, 10 warnings
+            "ACME.CTR record 3 (BOB KING): error: box NEC 4 federal income tax -10.00 is negative (0.00 or more)\n"
+            "ACME.MPE record 3 (DOE, JANE): warning: box a social security number 123-45-6789 is also record 1's (DOE, JANE)\n"
+            "ACME.CTR record 2 (ANN LEE): warning: recipient's TIN \"234-56-7890\" is also record 1's (JOHN SMITH)\n"
+            "ACME.CTR record 3 (BOB KING): warning: recipient's TIN \"234-56-7890\" is also record 1's (JOHN SMITH)\n");
+  EXPECT_EQ(run.out, R"(ACME, tax year 2026: 2 errors, 13 warnings
 W-3 totals: 3 Forms W-2
   box 1     wages, tips, other compensation                    101000.00
   box 2     federal income tax withheld                         10000.00

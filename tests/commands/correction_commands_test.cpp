@@ -178,6 +178,8 @@ TEST(CorrectionCommands, CorrectedThousandNinetyNinesAndNewOriginals) {
   john.NonemployeeCompensation = Amount(5400);
   rose.ContractorId.Assign("98-7654320");
   testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), {}, {john, rose});
+  // A file of an earlier, larger run is not left to be uploaded with the new ones.
+  dir.WriteFile("ACME-NEC-C2.csv", "stale");
   CommandRun run = Yearend("corrections ACME");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string kWorksheet =
@@ -187,8 +189,10 @@ TEST(CorrectionCommands, CorrectedThousandNinetyNinesAndNewOriginals) {
       "1099-NEC,98-7654321,ROSE PARTS LLC,TIN,98-7654321,98-7654320,two steps\r\n";
   EXPECT_EQ(dir.ReadFile("ACME-corrections.csv"), kWorksheet);
   EXPECT_EQ(run.out.substr(0, kWorksheet.size()), kWorksheet);
-  EXPECT_NE(run.out.find("wrote ACME-NEC-C1.csv: 1 new original Forms 1099-NEC"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("wrote ACME-NEC-C1.csv: 1 new original Form 1099-NEC"), std::string::npos) << run.out;
   EXPECT_NE(dir.ReadFile("ACME-NEC-C1.csv").find(",98-7654320,B,ROSE PARTS LLC,"), std::string::npos);
+  EXPECT_FALSE(dir.Exists("ACME-NEC-C2.csv"));
+  EXPECT_NE(run.out.find("removed ACME-NEC-C2.csv, left by an earlier run\n"), std::string::npos) << run.out;
   CommandRun copies = Yearend("pdf ACME --corrected");
   ASSERT_EQ(copies.exitCode, 0) << copies.err;
   EXPECT_EQ(copies.out, "wrote ACME-corrected.pdf: 3 pages (2 CORRECTED, 1 new original)\n");

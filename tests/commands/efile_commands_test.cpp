@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "files/temporary_name.h"
 #include "tests/support/file_set_writer.h"
@@ -186,7 +187,7 @@ TEST(IrisCommand, SplitsAtOneHundredFormsInTheTemplatesColumns) {
   CommandRun run = Yearend("iris ACME -o OUT");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("wrote OUT-NEC-1.csv: 100 Forms 1099-NEC\nwrote OUT-NEC-2.csv: 50 Forms "
-                         "1099-NEC\nwrote OUT-MISC-1.csv: 1 Forms 1099-MISC\n"),
+                         "1099-NEC\nwrote OUT-MISC-1.csv: 1 Form 1099-MISC\n"),
             std::string::npos)
       << run.out;
   EXPECT_EQ(Mode("OUT-NEC-1.csv"), 0600);
@@ -204,6 +205,32 @@ TEST(IrisCommand, SplitsAtOneHundredFormsInTheTemplatesColumns) {
   EXPECT_EQ(misc.substr(0, 6), "1 64\nF");
   EXPECT_NE(misc.find("|EIN|98-7654321|B|LEE PARKS & CO||"), std::string::npos) << misc;
   EXPECT_NE(misc.find("|N|IL|12.50|IL-998877|"), std::string::npos) << misc;
+}
+
+// The files are written as the records are checked: an error in the last
+// record, after more than the first buffer went to the temporary file,
+// still leaves nothing behind.
+TEST(EfileCommands, AnErrorInTheLastRecordLeavesNothingOfTheFilesBegun) {
+  testing_support::TempDir dir;
+  WriteProfile();
+  std::vector<data::EmployeeRecord> employees(2100, testing_support::SampleEmployee());
+  for (std::size_t i = 0; i < employees.size(); ++i) employees[i].SsnSerial.Assign(std::to_string(1000 + i));
+  employees.back().Wages = Amount(-1);
+  std::vector<data::ContractorRecord> contractors(150, testing_support::SampleContractor());
+  contractors.back().ContractorId.Assign("12-34");
+  testing_support::WriteFileSet("ACME", testing_support::SampleEmployer(), employees, contractors);
+  CommandRun efw2 = Yearend("efw2 ACME");
+  EXPECT_EQ(efw2.exitCode, 1);
+  EXPECT_NE(efw2.err.find("yearend: 1 error (ACME.MPE record 2100) stops the EFW2 file; nothing written\n"),
+            std::string::npos)
+      << efw2.err;
+  CommandRun iris = Yearend("iris ACME");
+  EXPECT_EQ(iris.exitCode, 1);
+  EXPECT_NE(iris.err.find("yearend: 1 error (ACME.CTR record 150) stops the IRIS files; nothing written\n"),
+            std::string::npos);
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) left.insert(entry.path().filename());
+  EXPECT_EQ(left, (std::set<std::string>{"ACME.CTR", "ACME.MPE", "ACME.MPR", "ACME.toml"}));
 }
 
 TEST(EfileCommands, AFileSizeLimitIsAFailedWriteThatLeavesNothing) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "efile/fixed_record.h"
+
 namespace efile {
 namespace {
 
@@ -146,6 +148,35 @@ TEST(Efw2Layout, TaxYearsWithoutATableHaveNone) {
   // E-mail addresses keep their case; nothing else does.
   EXPECT_TRUE(Efw2LayoutFor(2025)->ra.Find("contact_email")->keeps_case);
   EXPECT_FALSE(Efw2LayoutFor(2025)->ra.Find("contact_name")->keeps_case);
+}
+
+// Money fills its field right-justified with zeros before, whatever the
+// number of digits; one digit more than the field holds, or a negative
+// amount, is refused.
+TEST(RecordBuilder, MoneyDigitsFillTheFieldOrAreRefused) {
+  const RecordLayout& rw = Efw2LayoutTy2026().rw;
+  const LayoutField& box1 = FieldOfKind(rw, "box1", FieldKind::kMoney);  // 11 digits
+  const struct {
+    std::int64_t cents;
+    const char* written;  // nullptr: refused
+  } kCases[] = {
+      {0, "00000000000"},           {7, "00000000007"},           {10, "00000000010"},
+      {123, "00000000123"},         {5000000, "00005000000"},     {99'999'999'999, "99999999999"},
+      {100'000'000'000, nullptr},   {-1, nullptr},
+  };
+  RecordBuilder builder(rw);
+  for (const auto& c : kCases) {
+    builder.Clear();
+    if (c.written == nullptr) {
+      EXPECT_THROW(builder.Money(box1, c.cents), FieldValueError) << c.cents;
+      continue;
+    }
+    builder.Money(box1, 99'999'999'999);  // a value before, overwritten
+    builder.Money(box1, c.cents);
+    EXPECT_EQ(FieldBytes(box1, builder.Bytes()), c.written) << c.cents;
+    ASSERT_EQ(builder.Amounts().size(), 1u);
+    EXPECT_EQ(builder.Amounts()[0].second, c.cents);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "filing/forms_1099.h"
+#include "filing/plain_letters.h"
 #include "filing/record_text.h"
 #include "filing/w2_boxes.h"
 #include "tests/support/file_set_writer.h"
@@ -127,6 +128,8 @@ TEST(Forms1099, RecipientNameAndType) {
   } kCases[] = {
       {"234-56-7890", "MARY ANN  JONES ", true, "MARY ANN", "JONES"},
       {"234-56-7890", "CHER", true, "", "CHER"},
+      // CP437 E-acute and i-acute, as UTF-8 in both names.
+      {"234-56-7890", "JOS\x90 GARC\xA1" "A", true, "JOS\xC3\x89", "GARC\xC3\xAD" "A"},
       {"12-3456789", "JONES PLUMBING LLC", false, "", ""},
       {"123456789", "JONES PLUMBING LLC", false, "", ""},
   };
@@ -146,6 +149,45 @@ TEST(RecordText, Cp437AsUtf8WithoutSurroundingBlanks) {
   EXPECT_EQ(filing::TextFromBytes("   "), "");
   EXPECT_EQ(filing::TextFromBytes("M\x81LLER"), "M\xC3\xBCLLER");  // u with diaeresis
   EXPECT_EQ(filing::CharacterCount("M\xC3\xBCLLER"), 6u);
+}
+
+// A record's text read in whole words of its field gives what the text's
+// bytes give one by one, whatever the field's width, the text's length,
+// the blanks around it, a byte that is no printable ASCII anywhere in it
+// and what the field holds past the text.
+template <std::size_t N>
+void ExpectWordsReadAsBytes() {
+  for (std::size_t length = 0; length <= N; ++length) {
+    for (int variant = 0; variant < 4; ++variant) {
+      data::CountedString<N> text;
+      std::fill(text.chars.begin(), text.chars.end(), variant % 2 == 0 ? '\x00' : '\xFF');  // past the text
+      std::string bytes(length, 'A');
+      if (variant >= 2 && length > 0) bytes.front() = ' ';
+      if (variant == 3 && length > 1) bytes.back() = ' ';
+      for (std::size_t bad = 0; bad <= length; ++bad) {
+        std::string given = bytes;
+        if (bad < length) given[bad] = bad % 3 == 0 ? '\x1F' : (bad % 3 == 1 ? '\x7F' : '\x82');
+        text.Assign(given);
+        std::string expected = filing::TextFromBytes(text.View()), assigned = "old";
+        filing::AssignRecordText(assigned, text);
+        filing::StoredText stored(text);
+        SCOPED_TRACE("N " + std::to_string(N) + " length " + std::to_string(length) + " bad " + std::to_string(bad));
+        EXPECT_EQ(assigned, expected);
+        EXPECT_EQ(stored.View(), expected);
+        EXPECT_EQ(stored.Plain(), filing::IsPlainAscii(expected));
+      }
+    }
+  }
+}
+
+TEST(RecordText, WordsOfTheFieldReadAsItsBytes) {
+  ExpectWordsReadAsBytes<1>();
+  ExpectWordsReadAsBytes<3>();
+  ExpectWordsReadAsBytes<5>();
+  ExpectWordsReadAsBytes<8>();
+  ExpectWordsReadAsBytes<12>();
+  ExpectWordsReadAsBytes<15>();
+  ExpectWordsReadAsBytes<30>();
 }
 
 }  // namespace

@@ -266,6 +266,7 @@ TEST(Checks, FileSetReportsDamageThenRecordsAndTotalsCountEveryRecord) {
                                           {testing_support::SampleEmployee(), testing_support::SampleEmployee()},
                                           {testing_support::SampleContractor()});
   set.employees[1].Plan401k = Amount(-3);
+  set.employees[1].SsnSerial.Assign("6790");
   filing::FileDamage missingEmployer;
   missingEmployer.fileName = "ACME.MPR";
   filing::FileDamage missingContractors;
@@ -282,6 +283,41 @@ TEST(Checks, FileSetReportsDamageThenRecordsAndTotalsCountEveryRecord) {
   EXPECT_EQ(totals.nec.forms, 1);
   EXPECT_EQ(totals.nec.box1, 5000'00);
   EXPECT_EQ(totals.misc.forms, 0);
+}
+
+// A number held by more than one record is said at each later record,
+// naming the first; numbers of the wrong shape are left to their own rule.
+TEST(Checks, RepeatedSsnsAndTinsNameTheFirstRecordThatHoldsThem) {
+  auto employee = [](const char* serial, const char* first) {
+    data::EmployeeRecord e = testing_support::SampleEmployee();
+    e.SsnSerial.Assign(serial);
+    e.FirstName.Assign(first);
+    return e;
+  };
+  auto contractor = [](const char* tin, const char* name) {
+    data::ContractorRecord c = testing_support::SampleContractor();
+    c.ContractorId.Assign(tin);
+    c.ContractorName.Assign(name);
+    return c;
+  };
+  filing::FileSet set = filing::FileSetOf(
+      "ACME", testing_support::SampleEmployer(),
+      {employee("6789", "ANN"), employee("6790", "BEN"), employee("6789", "CAL"), employee("67", "DAN"),
+       employee("67", "EVE"), employee("6789", "FAY")},
+      {contractor("234-56-7890", "ANN LEE"), contractor("98-7654321", "ROSE PARTS LLC"),
+       contractor("234567890", "ANN B LEE"), contractor("12-34", "X"), contractor("12-34", "Y")});
+  std::vector<std::string> repeats;
+  for (const std::string& text : Texts(filing::CheckFileSet(set, Year2026(), filing::Profile{}))) {
+    if (text.find("is also record") != std::string::npos) repeats.push_back(text);
+  }
+  EXPECT_EQ(repeats,
+            (std::vector<std::string>{
+                "W ACME.MPE record 3 (DOE, CAL): warning: box a social security number 123-45-6789 is also record 1's "
+                "(DOE, ANN)",
+                "W ACME.MPE record 6 (DOE, FAY): warning: box a social security number 123-45-6789 is also record 1's "
+                "(DOE, ANN)",
+                "W ACME.CTR record 3 (ANN B LEE): warning: recipient's TIN \"234567890\" is also record 1's (ANN LEE)",
+            }));
 }
 
 }  // namespace

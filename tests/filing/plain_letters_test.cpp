@@ -52,4 +52,23 @@ TEST(PlainLetters, RefusesBytesThatAreNotUtf8AndTellsAFoldFromNone) {
   EXPECT_EQ(filing::PlainLetters("\xC3\x97").refused, "\xC3\x97");  // the multiplication sign
 }
 
+// Eight bytes are looked at together: a byte outside printable ASCII is
+// found at every place of every length, the edges of the range taken.
+TEST(PlainLetters, PlainAsciiAtEveryPlace) {
+  for (std::size_t length = 1; length <= 20; ++length) {
+    std::string text(length, 'A');
+    text[length / 2] = ' ';
+    text[length - 1] = '~';
+    EXPECT_TRUE(filing::IsPlainAscii(text)) << length;
+    for (std::size_t at = 0; at < length; ++at) {
+      for (char bad : {'\x00', '\x1F', '\x7F', '\x80', '\xC3', '\xFF'}) {
+        std::string with = text;
+        with[at] = bad;
+        EXPECT_FALSE(filing::IsPlainAscii(with)) << length << " " << at << " " << int(bad);
+      }
+    }
+  }
+  EXPECT_TRUE(filing::IsPlainAscii(""));
+}
+
 }  // namespace

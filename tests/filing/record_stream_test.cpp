@@ -21,7 +21,8 @@ std::vector<data::EmployeeRecord> Employees(int count) {
 }
 
 // The stream gives what ReadFileSet gives, at every length of a file of
-// more records than one block holds, cut anywhere in its last records.
+// more records than one block holds, cut anywhere in its last records;
+// the partial record is known at the open, and said once.
 TEST(RecordStream, GivesEveryWholeRecordInOrderAndNotesTheRest) {
   TempDir dir;
   const int kCount = 2500;  // about 2.3 blocks of EmployeeRecord
@@ -30,6 +31,8 @@ TEST(RecordStream, GivesEveryWholeRecordInOrderAndNotesTheRest) {
                           std::size_t{262144}, full.size() - 1, full.size()}) {
     dir.WriteFile("ACME.MPE", full.substr(0, cut));
     filing::RecordStream<data::EmployeeRecord> stream("ACME.MPE");
+    EXPECT_EQ(stream.Damage().size(), cut % data::kEmployeeRecordSize != 0 ? 1u : 0u) << cut;
+    EXPECT_EQ(stream.RecordsAtOpen(), cut / data::kEmployeeRecordSize);
     int seen = 0;
     while (const data::EmployeeRecord* record = stream.Next()) {
       ++seen;
