@@ -85,6 +85,7 @@ class ReviewScreen {
 
   void Load(ListKind kind) {
     list_ = LoadList(program_, kind);
+    findings_ = FindingsOfList(checks_, list_);
     MoveBar(0);
   }
 
@@ -261,15 +262,14 @@ class ReviewScreen {
     rule.resize(platform::kScreenColumns, kRule);
     DrawRow(kNoticeRow, rule, console_.NormalAttr());
     if (list_.Count() == 0) return;
-    std::optional<std::vector<std::string>> findings = FindingLines(checks_, list_, Bar());
     std::vector<std::string> texts;
-    if (!findings) {
+    if (!findings_) {
       texts = {"No checks: " + checks_.unavailable};
-    } else if (findings->empty()) {
+    } else if ((*findings_)[static_cast<std::size_t>(Bar())].empty()) {
       texts = {"No findings."};
     } else {
       // The rule row names the record: each line keeps what was found.
-      for (const std::string& finding : *findings) {
+      for (const std::string& finding : (*findings_)[static_cast<std::size_t>(Bar())]) {
         std::size_t at = finding.find("): ");
         texts.push_back(at == std::string::npos ? finding : finding.substr(at + 3));
       }
@@ -295,6 +295,7 @@ class ReviewScreen {
   data::Program& program_;
   platform::Console& console_;
   const ReviewChecks& checks_;
+  ListFindings findings_;  // of list_, by record
   RecordList list_;
   std::array<std::int64_t, 2> bars_{};
   std::array<std::int64_t, 2> tops_{};

@@ -236,6 +236,32 @@ TEST_F(ReviewTest, TheChecksOfTheRecordOnTheBarStandAboveTheKeyLine) {
   EXPECT_EQ(ScreenAtKey(second - 2).RowText(review::kFirstFindingRow).substr(0, 14), "  No findings.");
 }
 
+// What check says of a record beyond its own rules shows on review too: an
+// employee of another state than the employer's, an SSN an earlier record
+// holds.
+TEST_F(ReviewTest, TheChecksSeeTheWholeFileSetAsCheckDoes) {
+  data::EmployerRecord employer = Employer("ACME TOOLS");
+  employer.EmployerState.Assign("IL");
+  WriteRecords("SET.MPR", std::vector{employer});
+  data::EmployeeRecord home = Person(1), away = Person(2), again = Person(3);
+  home.StateName.Assign("IL");
+  away.StateName.Assign("IN");
+  again.SsnArea = home.SsnArea;
+  again.SsnSerial = home.SsnSerial;
+  WriteRecords("SET.MPE", std::vector{home, away, again});
+  Keys("{Down}{Down}{Esc}");
+  ASSERT_EQ(RunReview().exitCode, 0);
+  std::size_t last = LastRead();
+  auto findings = [&](std::size_t at) { return ScreenAtKey(at).RowText(review::kFirstFindingRow); };
+  // Two reads a key: the bar on record 1, 2 and 3 at the reads 4, 2 and 0 before the last.
+  EXPECT_EQ(findings(last - 4).substr(0, 14), "  No findings.");
+  EXPECT_NE(findings(last - 2).find("warning: box 15 state IN is not the employer's state IL"), std::string::npos)
+      << ScreenDump();
+  EXPECT_NE(findings(last).find("warning: box a social security number 101-45-6701 is also record 1's"),
+            std::string::npos)
+      << ScreenDump();
+}
+
 TEST_F(ReviewTest, AFileSetInUseElsewhereGetsANoticeAndExitTwo) {
   files::FileSetLock other;
   ASSERT_EQ(other.TryAcquire("SET"), files::FileSetLock::Result::Acquired);

@@ -20,12 +20,14 @@ program_pid() {
   cat "$WORK/.pid" 2>/dev/null
 }
 start() { rm -f "$WORK/.pid"; shell "$1"; }
-# Waits until the process of .pid has ended.
+# Waits until the process of .pid has ended (a zombie the shell has not
+# reaped yet has ended too).
 wait_for_end() {
   local pid deadline=$((SECONDS + 10))
   pid=$(program_pid)
   while [ $SECONDS -le $deadline ]; do
     kill -0 "$pid" 2>/dev/null || return 0
+    case "$(ps -o stat= -p "$pid")" in Z*) return 0 ;; esac
     sleep 0.1
   done
   fail "the program (process $pid) did not end: $(ps -o stat=,cmd= -p "$pid")"
