@@ -10,8 +10,10 @@
 // timed in turn within each iteration), the PDF's bytes and
 // `peak_rss_kib`, the peak resident memory of a fresh process making the
 // same run once. The memory goal: the same peak at 100,000 and 1,000,000
-// records. The folder is TMPDIR's (or /tmp): set TMPDIR to measure another
-// file system.
+// records but for the check's 4 bytes a record to find the repeated SSNs
+// and TINs (about 3.6 MB more at a million). Every SSN and TIN is its own,
+// so that the check says nothing. The folder is TMPDIR's (or /tmp): set
+// TMPDIR to measure another file system.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -36,8 +38,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The SSN or TIN of record i + 1: each its own, AAA-GG-SSSS.
+std::string Number(int i) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%03d-%02d-%04d", 100 + i / 810'000, 10 + i / 9000 % 90, 1000 + i % 9000);
+  return text;
+}
+
 data::EmployeeRecord Employee(int i) {
   data::EmployeeRecord e = bench::JaneDoe(i);
+  std::string ssn = Number(i);
+  e.SsnArea.Assign(ssn.substr(0, 3));
+  e.SsnGroup.Assign(ssn.substr(4, 2));
+  e.SsnSerial.Assign(ssn.substr(7, 4));
   char text[32];
   std::snprintf(text, sizeof text, "LASTNAME%06d", i);
   e.LastName.Assign(text);
@@ -57,8 +70,7 @@ data::EmployeeRecord Employee(int i) {
 data::ContractorRecord Contractor(int i) {
   data::ContractorRecord c{};
   char text[40];
-  std::snprintf(text, sizeof text, "%03d-%02d-%04d", 100 + i % 500, 10 + i % 90, 1000 + i % 9000);
-  c.ContractorId.Assign(text);
+  c.ContractorId.Assign(Number(i));
   std::snprintf(text, sizeof text, "CONTRACTOR NUMBER %06d", i);
   c.ContractorName.Assign(text);
   c.ContractorStreet.Assign("88 INDUSTRIAL PARKWAY");

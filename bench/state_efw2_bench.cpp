@@ -15,7 +15,7 @@
 #include <string>
 
 #include "bench/bench_records.h"
-#include "efile/state_w2_filing.h"
+#include "commands/efw2_state.h"
 #include "files/byte_sink.h"
 #include "files/file_replace.h"
 #include "files/output_file.h"
@@ -25,8 +25,8 @@ namespace {
 constexpr int kEmployees = 100'000;
 
 // BENCH.MPR and BENCH.MPE in a folder of their own, which becomes the
-// current folder: Illinois employees, every tenth with allocated tips,
-// every fifth with local wages.
+// current folder: Illinois employees, each with an SSN of its own, every
+// tenth with allocated tips, every fifth with local wages.
 void WriteFileSet() {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "yearend-state-efw2-bench";
   std::filesystem::create_directories(folder);
@@ -38,6 +38,9 @@ void WriteFileSet() {
   std::ofstream mpe("BENCH.MPE", std::ios::binary | std::ios::trunc);
   for (int i = 0; i < kEmployees; ++i) {
     data::EmployeeRecord e = bench::JaneDoe(i);
+    // Each its own SSN, as in a real file: 123-45-1000 on, then other groups.
+    e.SsnGroup.Assign(std::to_string(10 + i / 9000));
+    e.SsnSerial.Assign(std::to_string(1000 + i % 9000));
     e.City.Assign("SPRINGFIELD");
     e.State.Assign("IL");
     e.Zip.Assign("62704");
@@ -67,9 +70,14 @@ filing::Profile BenchProfile() {
   return profile;
 }
 
-// The state file onto `sink`; false when the file set has errors.
+// The state file onto `sink`, its messages as the command writes them
+// (to standard error, here thrown away); false when the file set has
+// errors.
 bool StateFile(const filing::Profile& profile, files::ByteSink& sink) {
-  return efile::FileStateW2(*efile::FindStateW2("IL"), "BENCH", *filing::FindTaxYear(2026), profile, sink).Written();
+  std::ostream messages(nullptr);
+  return commands::FileStateW2(*efile::FindStateW2("IL"), "BENCH", *filing::FindTaxYear(2026), profile, sink,
+                               messages)
+      .written;
 }
 
 void BM_StateFile100kEmployees(benchmark::State& state) {

@@ -21,10 +21,14 @@ filing::RecordRange RangeOf(const PassScope& scope, FiledRecords file) {
   return scope.part;
 }
 
-bool AnyStateTax(const std::string& contractor_file) {
+// A contractor the run files had state tax withheld.
+bool AnyStateTax(const std::string& contractor_file, const filing::RecordChoice* choice) {
   filing::RecordStream<data::ContractorRecord> contractors(contractor_file);
   while (const data::ContractorRecord* contractor = contractors.Next()) {
-    if (filing::ToCents(contractor->StateIncomeTaxWithheld) != 0) return true;
+    if (filing::ToCents(contractor->StateIncomeTaxWithheld) != 0 &&
+        (choice == nullptr || choice->Contractor(*contractor))) {
+      return true;
+    }
   }
   return false;
 }
@@ -41,7 +45,9 @@ CheckPass::CheckPass(const std::string& name, const filing::TaxYear& tax_year, c
       open_damage_(set_.Damage()),
       employee_damage_at_open_(set_.Employees().Damage().size()),
       contractor_damage_at_open_(set_.Contractors().Damage().size()),
-      check_(set_.Names(), tax_year, profile, printer_, scope.more_rules) {}
+      check_(set_.Names(), tax_year, profile, printer_, scope.more_rules) {
+  if (scope.paper) check_.LeaveOutEFileOnly();
+}
 
 bool CheckPass::Concerns(const std::string& file_name) const {
   bool starts_file = scope_.part.first == 0;
@@ -70,8 +76,9 @@ void CheckPass::Begin(std::vector<filing::Finding> first) {
   if (Employer() && scope_.employer) {
     bool contractors = scope_.filed != FiledRecords::kEmployees || scope_.contractors_elsewhere;
     std::string contractor_file = Names().contractorFileName;
-    check_.Employer(*Employer(), contractors ? std::function<bool()>([contractor_file] {
-      return AnyStateTax(contractor_file);
+    const filing::RecordChoice* choice = scope_.choice;
+    check_.Employer(*Employer(), contractors ? std::function<bool()>([contractor_file, choice] {
+      return AnyStateTax(contractor_file, choice);
     }) : std::function<bool()>());
   } else if (Employer()) {
     check_.UseEmployer(*Employer());
@@ -98,35 +105,44 @@ void CheckPass::SayReadDamage(Stream& records, std::size_t known) {
   }
 }
 
-const data::EmployeeRecord* CheckPass::NextEmployee() {
+template <typename Kind, typename Takes>
+const Kind* CheckPass::NextTaken(filing::RecordStream<Kind>& records, Takes takes, std::size_t& damage_said) {
   step_findings_.clear();
-  const data::EmployeeRecord* employee = set_.Employees().Next();
-  if (employee == nullptr) {
-    SayReadDamage(set_.Employees(), employee_damage_at_open_);
-    employee_damage_at_open_ = set_.Employees().Damage().size();
+  const Kind* record = records.Next();
+  while (record != nullptr && scope_.choice != nullptr && !takes(*scope_.choice, *record)) {
+    ++left_out_;
+    record = records.Next();
+  }
+  if (record == nullptr) {
+    SayReadDamage(records, damage_said);
+    damage_said = records.Damage().size();
     return nullptr;
   }
-  record_ = set_.Employees().Number();
-  check_.Employee(*employee, record_);
+  record_ = records.Number();
+  return record;
+}
+
+const data::EmployeeRecord* CheckPass::NextEmployee() {
+  const data::EmployeeRecord* employee = NextTaken(
+      set_.Employees(),
+      [](const filing::RecordChoice& choice, const data::EmployeeRecord& record) { return choice.Employee(record); },
+      employee_damage_at_open_);
+  if (employee != nullptr) check_.Employee(*employee, record_);
   return employee;
 }
 
 const data::ContractorRecord* CheckPass::NextContractor() {
-  step_findings_.clear();
-  const data::ContractorRecord* contractor = set_.Contractors().Next();
-  if (contractor == nullptr) {
-    SayReadDamage(set_.Contractors(), contractor_damage_at_open_);
-    contractor_damage_at_open_ = set_.Contractors().Damage().size();
-    return nullptr;
-  }
-  record_ = set_.Contractors().Number();
-  forms_ = &check_.Contractor(*contractor, record_);
+  const data::ContractorRecord* contractor = NextTaken(
+      set_.Contractors(),
+      [](const filing::RecordChoice& choice, const data::ContractorRecord& record) { return choice.Contractor(record); },
+      contractor_damage_at_open_);
+  if (contractor != nullptr) forms_ = &check_.Contractor(*contractor, record_);
   return contractor;
 }
 
 void CheckPass::Finish() {
   step_findings_.clear();
-  filing::FilesAgain again(Names());
+  filing::FilesAgain again(Names(), scope_.choice);
   check_.Finish(again);
 }
 

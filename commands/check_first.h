@@ -51,8 +51,14 @@ struct PassScope {
   // the damage the open found in it.
   filing::RecordRange part;
   // Rules of the layers above every record is held to as well (the kept
-  // verification answers); may be null.
+  // verification answers, a state's rules); may be null.
   const filing::RecordRules* more_rules = nullptr;
+  // The records the run files; null: every one. The others are counted
+  // and left out.
+  const filing::RecordChoice* choice = nullptr;
+  // The run makes paper copies: the warnings of how an electronic filing
+  // writes a text are left out.
+  bool paper = false;
 };
 
 class CheckPass {
@@ -80,9 +86,9 @@ class CheckPass {
   // and totals into one.
   filing::FilingCheck& Check() { return check_; }
 
-  // The next employee (contractor) record, checked and added to the
-  // totals, or nullptr after the last; valid until the next call. An
-  // employee file that cannot be read to its end is said then.
+  // The next employee (contractor) record the run files, checked and
+  // added to the totals, or nullptr after the last; valid until the next
+  // call. A file that cannot be read to its end is said then.
   const data::EmployeeRecord* NextEmployee();
   const data::ContractorRecord* NextContractor();
   // The number (from 1) of the record given last, and its forms.
@@ -93,6 +99,8 @@ class CheckPass {
   bool RecordPassed() const { return check_.StepErrors() == 0; }
   // The check found no error so far.
   bool CheckPassed() const { return check_.Errors() == 0; }
+  // The records the choice left out so far.
+  int LeftOut() const { return left_out_; }
 
   // The end step: SSNs and TINs that repeat.
   void Finish();
@@ -107,6 +115,8 @@ class CheckPass {
   bool Sound() const { return places_.Count() == 0; }
   // "yearend: 2 errors (...) stop `what`; nothing written".
   std::string RefusalLine(std::string_view what) const { return places_.RefusalLine(what); }
+  // Where the errors so far are.
+  const ErrorTally& ErrorPlaces() const { return places_; }
 
   const filing::FilingTotals& Totals() const { return check_.Totals(); }
   int Errors() const { return check_.Errors(); }
@@ -134,6 +144,11 @@ class CheckPass {
   bool Concerns(const std::string& file_name) const;
   template <typename Stream>
   void SayReadDamage(Stream& records, std::size_t known);
+  // The next record of `records` that the choice takes (`takes`), those
+  // it leaves out counted; at the end, the damage its reads found past
+  // `damage_said` is said.
+  template <typename Kind, typename Takes>
+  const Kind* NextTaken(filing::RecordStream<Kind>& records, Takes takes, std::size_t& damage_said);
 
   filing::FileSetStream set_;
   const filing::TaxYear& tax_year_;
@@ -149,6 +164,7 @@ class CheckPass {
   std::vector<filing::Finding> step_findings_;
   ErrorTally places_;
   int record_ = 0;
+  int left_out_ = 0;
   const filing::Contractor1099s* forms_ = nullptr;
 };
 

@@ -1,12 +1,14 @@
 #pragma once
-// The one pass of `yearend pdf` over a file set: the employer record, then
-// each employee in file order, then each contractor in file order (the
+// The one pass of `yearend pdf` over a file set, the check every writing
+// command runs (check_first.h): the employer record, then each employee in
+// file order, then each contractor who gets a 1099 in file order (the
 // records read in blocks, one at a time), each record checked as it is
-// read with the check's own rules and its findings written at once. While
+// read and its findings written at once, but for the warnings of how an
+// electronic filing writes a text, then the repeated SSNs and TINs. While
 // no record has an error, each recipient's copies go to the destination;
 // after an error the pass goes on checking, every error said, and draws
-// nothing more. A file that cannot be read, or a set without any file,
-// ends the command (exit 2).
+// nothing more. A file it reads that cannot be read, or a set without any
+// file, ends the command (exit 2).
 
 #include <functional>
 #include <iosfwd>
@@ -14,6 +16,7 @@
 
 #include "commands/refusal_line.h"
 #include "filing/forms_1099.h"
+#include "filing/profile.h"
 #include "filing/tax_year.h"
 #include "filing/w2_boxes.h"
 #include "pdf/copy_values.h"
@@ -40,6 +43,7 @@ struct CopiesPassInputs {
   std::string fileSetName;
   CopySelection selection;
   const filing::TaxYear* taxYear = nullptr;
+  filing::Profile profile;
   pdf::CopyOptions options;  // its payer_phone comes from payerPhone
   // The payer's telephone for the 1099 copies, asked for when the first
   // contractor with a 1099 is read; it ends the command when the profile

@@ -1,11 +1,12 @@
 #include "commands/efw2_state.h"
 
 #include <iostream>
+#include <optional>
 
 #include "commands/check_first.h"
-#include "commands/command_inputs.h"
 #include "commands/command_line.h"
 #include "commands/command_output.h"
+#include "commands/message_stream.h"
 #include "efile/state_w2_filing.h"
 #include "filing/money.h"
 #include "filing/record_text.h"
@@ -23,15 +24,12 @@ const efile::StateW2& TableState(const std::string& state) {
   return *found;
 }
 
-filing::Profile StateProfile(const std::string& name, const efile::StateW2& state) {
+// The profile with the keys the state's file needs, and its tax year.
+ProfileAndYear StateProfile(const std::string& name, const efile::StateW2& state) {
   std::span<const std::string_view> keys = !state.records.ra_re ? std::span<const std::string_view>(filing::kCheckProfileKeys)
                                            : state.location     ? std::span<const std::string_view>(filing::kEfw2LocationProfileKeys)
                                                                 : std::span<const std::string_view>(filing::kEfw2ProfileKeys);
-  try {
-    return filing::ReadProfile(filing::ProfileFileName(name), keys);
-  } catch (const filing::ProfileError& error) {
-    throw CommandFailure(ProfileErrorText(error));
-  }
+  return ReadProfileAndYear(name, keys);
 }
 
 // "RA, RE, 2 RW, 1 RO, 2 RS, RT, RU, RV, RF": the records the file holds.
@@ -50,7 +48,7 @@ std::string RecordsText(const efile::StateW2& state, const efile::StateW2Counts&
   return text;
 }
 
-std::string WrittenText(const std::string& file_name, const efile::StateW2& state, const efile::StateW2Filing& filing) {
+std::string WrittenText(const std::string& file_name, const efile::StateW2& state, const StateFileRun& filing) {
   std::string name(state.name);
   std::string text = "wrote " + file_name + " for " + name + ": " + RecordsText(state, filing.counts) + "\n";
   if (filing.left_out > 0) {
@@ -72,34 +70,61 @@ std::string StateEfw2FileName(const std::string& name, const std::string& state)
   return name + "-" + filing::UpperAscii(state) + ".efw2";
 }
 
+StateFileRun FileStateW2(const efile::StateW2& state, const std::string& name, const filing::TaxYear& tax_year,
+                         const filing::Profile& profile, files::ByteSink& sink, std::ostream& messages) {
+  efile::StateW2Rules rules(state);
+  efile::StateW2Employees of_state(state);
+  PassScope scope(FiledRecords::kEmployees);
+  scope.unreadable = Unreadable::kEndsRun;
+  scope.more_rules = &rules;
+  scope.choice = &of_state;
+  CheckPass pass(name, tax_year, profile, scope, messages);
+  pass.Begin();
+  const std::string& employee_file = pass.Names().employeeFileName;
+  std::optional<efile::StateW2Writer> writer;
+  if (pass.Employer() && pass.CheckPassed()) {
+    std::string account = efile::AccountInStateForm(state.account, filing::RecordText(pass.Employer()->EmployerStateId))
+                              .value_or("");
+    writer.emplace(state, *efile::Efw2LayoutFor(profile.taxYear), *pass.Employer(), std::move(account), profile,
+                   pass.Names().employerFileName, sink, pass.Report());
+  }
+  int employees = 0;
+  while (const data::EmployeeRecord* employee = pass.NextEmployee()) {
+    ++employees;
+    // After the check's first error only the check goes on, to say every one.
+    if (writer && pass.CheckPassed()) writer->AddEmployee(pass.Boxes(), {employee_file, pass.Record(), employee});
+  }
+  pass.Finish();
+  StateFileRun run;
+  run.left_out = pass.LeftOut();
+  if (employees == 0) {
+    pass.Error(employee_file + ": error: no employee's StateName is " + std::string(state.postal) + ": no " +
+                   std::string(state.name) + " W-2 to file",
+               {employee_file, 0});
+  }
+  if (writer && pass.Sound()) writer->Finish();
+  run.written = writer && pass.Sound();
+  if (!run.written) {
+    messages << pass.RefusalLine(std::string(state.name) + "'s state file") << '\n';
+    return run;
+  }
+  run.counts = writer->Counts();
+  return run;
+}
+
 int WriteStateEfw2File(const std::string& name, const std::string& state_text, const std::string& output) {
   const efile::StateW2& state = TableState(state_text);
-  filing::Profile profile = StateProfile(name, state);
-  const filing::TaxYear& tax_year = SupportedTaxYear(profile.taxYear);
+  ProfileAndYear read = StateProfile(name, state);
   std::string file_name = output.empty() ? StateEfw2FileName(name, state_text) : output;
   // The file is made as the records are checked; it replaces file_name
   // only when no error was found.
   std::unique_ptr<files::OutputFile> sink = OpenOutput(name, file_name);
-  efile::StateW2Filing filing = efile::FileStateW2(state, name, tax_year, profile, *sink);
-  std::vector<ErrorPlace> places;
-  for (const filing::Finding& finding : filing.findings) {
-    std::cerr << filing::FindingText(finding) << '\n';
-    if (finding.severity == filing::Severity::Error) places.push_back({finding.fileName, finding.record});
-  }
-  for (const efile::TextNote& note : filing.notes) {
-    if (!CheckSaid(filing.findings, note.file_name, note.record, note.full)) std::cerr << note.message << '\n';
-  }
-  std::string what = std::string(state.name) + "'s state file";
-  if (!filing.errors.empty()) {
-    for (const efile::RecordError& error : filing.errors) places.push_back({error.file_name, error.record});
-    for (const efile::RecordError& error : filing.errors) std::cerr << error.message << '\n';
-  }
-  if (!filing.Written()) {
-    std::cerr << RefusalLine(places, what) << '\n';
-    return kExitDataErrors;
-  }
+  MessageStream messages;
+  StateFileRun run = FileStateW2(state, name, *read.tax_year, read.profile, *sink, messages);
+  if (!run.written) return kExitDataErrors;
   sink->Commit();
-  std::cout << WrittenText(file_name, state, filing);
+  messages.flush();
+  std::cout << WrittenText(file_name, state, run);
   return kExitDone;
 }
 

@@ -56,6 +56,7 @@ int RunPdf(const PdfRequest& request) {
   inputs.fileSetName = request.fileSetName;
   inputs.selection = {both || request.employees, both || request.contractors};
   inputs.taxYear = &SupportedTaxYear(profile.taxYear);
+  inputs.profile = profile;
   inputs.options = {inputs.taxYear->year, request.fullTin, ""};
   // The 1099 copies carry the payer's telephone number.
   inputs.payerPhone = [&request] {

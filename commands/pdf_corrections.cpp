@@ -44,7 +44,8 @@ void WritePdf(const std::string& name, const std::string& output, int tax_year, 
 
 int DrawW2cCopies(const CorrectionCopiesRequest& request) {
   std::vector<filed::Entry> entries = EntriesOf(request.name);
-  CheckedSet checked = CheckWholeSet(request.name, filing::kPdfProfileKeys, CheckedRecords::kEmployees, std::cerr);
+  CheckedSet checked = CheckWholeSet(request.name, filing::kPdfProfileKeys, CheckedRecords::kEmployees, std::cerr,
+                                     CheckedFor::kPaperCopies);
   if (!checked.errors.empty()) {
     std::cerr << RefusalLine(checked.errors, "the W-2c copies") << '\n';
     return kExitDataErrors;
@@ -93,7 +94,8 @@ int DrawCorrected1099Copies(const CorrectionCopiesRequest& request) {
     return kExitDataErrors;
   }
   CheckedSet checked =
-      CheckWholeSet(request.name, filing::kPdf1099ProfileKeys, CheckedRecords::kContractors, std::cerr);
+      CheckWholeSet(request.name, filing::kPdf1099ProfileKeys, CheckedRecords::kContractors, std::cerr,
+                    CheckedFor::kPaperCopies);
   if (!checked.errors.empty()) {
     std::cerr << RefusalLine(checked.errors, "the corrected copies") << '\n';
     return kExitDataErrors;

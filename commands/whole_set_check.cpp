@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "commands/check_first.h"
 #include "commands/command_inputs.h"
 #include "commands/command_line.h"
 #include "filing/checks.h"
@@ -9,24 +10,18 @@
 namespace commands {
 
 CheckedSet CheckWholeSet(const std::string& name, std::span<const std::string_view> keys, CheckedRecords records,
-                         std::ostream& messages) {
-  RequireFileSetHere(name);
+                         std::ostream& messages, CheckedFor checked_for) {
+  ProfileAndYear read = ReadProfileAndYear(name, keys);
   CheckedSet checked;
-  try {
-    checked.profile = filing::ReadProfile(filing::ProfileFileName(name), keys);
-  } catch (const filing::ProfileError& error) {
-    throw CommandFailure(ProfileErrorText(error));
-  }
-  checked.tax_year = filing::FindTaxYear(checked.profile.taxYear);
-  if (checked.tax_year == nullptr) {
-    throw CommandFailure(filing::ProfileFileName(name) + ": " + UnsupportedTaxYearText(checked.profile.taxYear));
-  }
+  checked.profile = std::move(read.profile);
+  checked.tax_year = read.tax_year;
   checked.set = filing::ReadFileSet(name);
   RequireReadable(checked.set);
-  const std::string& concerned =
-      records == CheckedRecords::kEmployees ? checked.set.employeeFileName : checked.set.contractorFileName;
-  for (filing::Finding& finding : filing::CheckFileSet(checked.set, *checked.tax_year, checked.profile)) {
-    if (finding.fileName != checked.set.employerFileName && finding.fileName != concerned) continue;
+  filing::FileSetScope scope;
+  scope.employees = records == CheckedRecords::kEmployees;
+  scope.contractors = records == CheckedRecords::kContractors;
+  scope.paper = checked_for == CheckedFor::kPaperCopies;
+  for (filing::Finding& finding : filing::CheckFileSet(checked.set, *checked.tax_year, checked.profile, nullptr, scope)) {
     messages << filing::FindingText(finding) << '\n';
     if (finding.severity == filing::Severity::Error) checked.errors.push_back({finding.fileName, finding.record});
     checked.findings.push_back(std::move(finding));

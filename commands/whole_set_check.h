@@ -23,6 +23,10 @@ namespace commands {
 
 enum class CheckedRecords { kEmployees, kContractors };
 
+// What the checked records become: a filing, or paper copies (which leave
+// out the warnings of how an electronic filing writes a text).
+enum class CheckedFor { kFiling, kPaperCopies };
+
 struct CheckedSet {
   filing::Profile profile;
   const filing::TaxYear* tax_year = nullptr;
@@ -31,11 +35,13 @@ struct CheckedSet {
   std::vector<ErrorPlace> errors;         // where each error said is
 };
 
-// Reads NAME.toml (needing `keys`) and the file set and checks it, each
-// finding on `messages`. No file set, a profile that cannot be read or a
-// key it lacks ends the command (exit 2).
+// Reads NAME.toml (needing `keys`) and the file set and checks the
+// employer and `records` with the rules and in the order of the one pass
+// of the other writing commands (check_first.h), each finding on
+// `messages`. No file set, a file that cannot be read, a profile that
+// cannot be read or a key it lacks ends the command (exit 2).
 CheckedSet CheckWholeSet(const std::string& name, std::span<const std::string_view> keys, CheckedRecords records,
-                         std::ostream& messages);
+                         std::ostream& messages, CheckedFor checked_for = CheckedFor::kFiling);
 
 // Says each note of a writer that the check did not say already.
 void SayUnsaidNotes(const CheckedSet& checked, const std::vector<efile::TextNote>& notes, std::ostream& messages);

@@ -34,16 +34,19 @@ class Real6 {
 
   // Exact: every Real6 value is a double. Inline, for the running sums
   // and the printed boxes of the all-forms runs.
-  double ToDouble() const {
-    if (bytes_[0] == 0) return 0.0;
+  double ToDouble() const { return ValueAt(bytes_.data()); }
+  // The same for the 6 bytes of a Real6 where they lie, in a record read:
+  // no copy made first.
+  static double ValueAt(const std::uint8_t* bytes) {
+    if (bytes[0] == 0) return 0.0;
     using namespace real6_layout;
     std::uint32_t low = 0;  // bytes 1 to 4, little-endian
-    std::memcpy(&low, &bytes_[1], sizeof low);
+    std::memcpy(&low, bytes + 1, sizeof low);
     if constexpr (std::endian::native == std::endian::big) low = __builtin_bswap32(low);
-    std::uint64_t mantissa = std::uint64_t{low} | std::uint64_t{bytes_[5]} << 32;
+    std::uint64_t mantissa = std::uint64_t{low} | std::uint64_t{bytes[5]} << 32;
     std::uint64_t sign = (mantissa & kHiddenBit) != 0 ? std::uint64_t{1} << 63 : 0;
     std::uint64_t fraction = mantissa & (kHiddenBit - 1);
-    auto exponent = static_cast<std::uint64_t>(bytes_[0] - kBias + kDoubleBias);
+    auto exponent = static_cast<std::uint64_t>(bytes[0] - kBias + kDoubleBias);
     // The 39 fraction bits and the exponent move into a double as they are.
     return std::bit_cast<double>(sign | exponent << kDoubleFractionBits | fraction << kDroppedBits);
   }

@@ -33,9 +33,12 @@ void RecordTotals::Add(std::string_view record) {
   ++count_;
 }
 
+Efw2FileWriter::Efw2FileWriter(const Efw2Layout& layout, files::ByteSink& sink)
+    : layout_(layout), sink_(sink), rw_totals_(layout.rw, layout.rt), ro_totals_(layout.ro, layout.ru) {}
+
 Efw2FileWriter::Efw2FileWriter(const Efw2Layout& layout, std::string_view ra, std::string_view re,
                                files::ByteSink& sink)
-    : layout_(layout), sink_(sink), rw_totals_(layout.rw, layout.rt), ro_totals_(layout.ro, layout.ru) {
+    : Efw2FileWriter(layout, sink) {
   Put(ra);
   Put(re);
 }
@@ -65,12 +68,22 @@ std::string TotalRecord(const RecordLayout& layout, std::string_view count_key,
   return record.Bytes();
 }
 
-void Efw2FileWriter::Finish() {
-  Put(TotalRecord(layout_.rt, "rw_count", rw_totals_));
+void Efw2FileWriter::PutRt() { Put(TotalRecord(layout_.rt, "rw_count", rw_totals_)); }
+
+void Efw2FileWriter::PutRuWhenAnyRo() {
   if (ro_totals_.Count() > 0) Put(TotalRecord(layout_.ru, "ro_count", ro_totals_));
+}
+
+void Efw2FileWriter::PutRf() {
   RecordBuilder rf(layout_.rf);
   rf.Number("rw_count", rw_totals_.Count());
   Put(rf.Bytes());
+}
+
+void Efw2FileWriter::Finish() {
+  PutRt();
+  PutRuWhenAnyRo();
+  PutRf();
   summary_ = {rw_totals_.Count(), ro_totals_.Count(), rw_totals_.Totals(),
               ro_totals_.Count() > 0 ? ro_totals_.Totals() : std::vector<RecordTotal>{}};
 }

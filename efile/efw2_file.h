@@ -58,6 +58,22 @@ class RecordTotals {
 std::string TotalRecord(const RecordLayout& layout, std::string_view count_key,
                         const RecordTotals& totals);
 
+// Passes the bytes on to a sink until it is closed: a writer that met an
+// error puts nothing more of a file that will not be kept.
+class GatedSink : public files::ByteSink {
+ public:
+  explicit GatedSink(files::ByteSink& sink) : sink_(sink) {}
+  void Put(std::string_view bytes) override {
+    if (open_) sink_.Put(bytes);
+  }
+  void Close() { open_ = false; }
+  bool Open() const { return open_; }
+
+ private:
+  files::ByteSink& sink_;
+  bool open_ = true;
+};
+
 // Writes one employer's EFW2 file onto a sink as its records come: RA and
 // RE first, each employee's RW and RO as they are added, the totals added
 // up as they pass, and RT, RU and RF at the end. Holds no record.
@@ -65,16 +81,25 @@ class Efw2FileWriter {
  public:
   // Puts RA and RE on `sink`.
   Efw2FileWriter(const Efw2Layout& layout, std::string_view ra, std::string_view re, files::ByteSink& sink);
-  // Puts an RW and its RO (none when null).
+  // Puts nothing yet, for a file whose first records are the caller's to
+  // put (a state's, which may have no RA and RE).
+  Efw2FileWriter(const Efw2Layout& layout, files::ByteSink& sink);
+  // Puts an RW and its RO (none when null), adding them up.
   void AddEmployee(const RecordBuilder& rw, const RecordBuilder* ro);
+  // Puts a record of the file that is not added up (RA, RE, a state's RS
+  // or total records): 512 bytes.
+  void Put(std::string_view record);
+  // RT with the count and totals of the RWs; RU with those of the ROs,
+  // when any RO was put; RF with the count of the RWs.
+  void PutRt();
+  void PutRuWhenAnyRo();
+  void PutRf();
   // Puts RT, RU when any RO was written, and RF.
   void Finish();
   // What the file holds; complete after Finish.
   const Efw2Summary& Summary() const { return summary_; }
 
  private:
-  void Put(std::string_view record);
-
   const Efw2Layout& layout_;
   files::ByteSink& sink_;
   RecordTotals rw_totals_;

@@ -2,6 +2,30 @@
 
 namespace efile {
 
+EmployerRecords BuildEmployerRecords(const Efw2Layout& layout, const data::EmployerRecord& employer,
+                                     const filing::Profile& profile, const RecordPlace& source,
+                                     WriterReport& report) {
+  RecordBuilder ra(layout.ra), re(layout.re);
+  bool sound = Built(source, report, re, [&](RecordBuilder& record) { BuildRe(record, employer, profile); });
+  KeptReport ra_report;
+  Built(source, ra_report, ra, [&](RecordBuilder& record) { BuildRa(record, employer, profile); });
+  if (sound) {
+    for (const RecordError& error : ra_report.errors) report.Error(error);
+    sound = ra_report.errors.empty();
+  }
+  return {ra.Bytes(), re.Bytes(), sound};
+}
+
+EmployeeRecords::EmployeeRecords(const Efw2Layout& layout, const filing::Profile& profile)
+    : rw_(layout.rw), ro_(layout.ro), fields_(layout, profile) {}
+
+bool EmployeeRecords::Build(const filing::W2Boxes& w2, const RecordPlace& source, WriterReport& report,
+                            bool with_ro) {
+  bool built = Built(source, report, rw_, [&](RecordBuilder& rw) { BuildRw(rw, fields_, w2); });
+  has_ro_ = with_ro && NeedsRo(w2);
+  if (has_ro_) built = Built(source, report, ro_, [&](RecordBuilder& ro) { BuildRo(ro, fields_, w2); }) && built;
+  return built;
+}
 
 Efw2Writer::Efw2Writer(const Efw2Layout& layout, const data::EmployerRecord& employer,
                        const filing::Profile& profile, Efw2Sources sources, files::ByteSink& sink,
@@ -11,48 +35,29 @@ Efw2Writer::Efw2Writer(const Efw2Layout& layout, const data::EmployerRecord& emp
       sources_(std::move(sources)),
       report_(report),
       gate_(sink),
-      employer_records_(BuildEmployerRecords(employer)),
-      rw_(layout.rw),
-      ro_(layout.ro),
-      fields_(layout, profile),
+      employer_records_(BuildEmployer(employer)),
+      employees_(layout, profile),
       file_(layout, employer_records_.ra, employer_records_.re, gate_) {}
 
-Efw2Writer::EmployerRecords Efw2Writer::BuildEmployerRecords(const data::EmployerRecord& employer) {
-  RecordPlace source{sources_.employer_file_name, 1, nullptr};
-  RecordBuilder ra(layout_.ra), re(layout_.re);
-  bool sound = Built(source, report_, re, [&](RecordBuilder& record) { BuildRe(record, employer, profile_); });
-  // The RA repeats the employer's texts in fields as long as the RE's: its
-  // notes and errors are the RE's, said once.
-  KeptReport ra_report;
-  Built(source, ra_report, ra, [&](RecordBuilder& record) { BuildRa(record, employer, profile_); });
-  if (sound) {
-    for (const RecordError& error : ra_report.errors) report_.Error(error);
-    sound = ra_report.errors.empty();
-  }
-  if (!sound) Fail();
-  return {ra.Bytes(), re.Bytes()};
-}
-
-void Efw2Writer::Fail() {
-  sound_ = false;
-  gate_.open = false;
+EmployerRecords Efw2Writer::BuildEmployer(const data::EmployerRecord& employer) {
+  EmployerRecords records =
+      BuildEmployerRecords(layout_, employer, profile_, RecordPlace{sources_.employer_file_name, 1, nullptr}, report_);
+  if (!records.sound) gate_.Close();
+  return records;
 }
 
 bool Efw2Writer::AddEmployee(const filing::W2Boxes& w2, const data::EmployeeRecord& employee, int record) {
   RecordPlace source{sources_.employee_file_name, record, &employee};
-  bool built = Built(source, report_, rw_, [&](RecordBuilder& rw) { BuildRw(rw, fields_, w2); });
-  bool has_ro = NeedsRo(w2);
-  if (has_ro) built = Built(source, report_, ro_, [&](RecordBuilder& ro) { BuildRo(ro, fields_, w2); }) && built;
-  if (!built) {
-    Fail();
+  if (!employees_.Build(w2, source, report_)) {
+    gate_.Close();
     return false;
   }
-  if (sound_) file_.AddEmployee(rw_, has_ro ? &ro_ : nullptr);
+  if (Sound()) file_.AddEmployee(employees_.Rw(), employees_.Ro());
   return true;
 }
 
 const Efw2Summary& Efw2Writer::Finish() {
-  if (sound_) file_.Finish();
+  if (Sound()) file_.Finish();
   return file_.Summary();
 }
 

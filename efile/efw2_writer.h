@@ -29,6 +29,37 @@ struct Efw2Sources {
   std::string employee_file_name;  // "NAME.MPE"
 };
 
+// RA and RE of the employer, from its record and the profile. What the
+// RE writes other than stored and what it cannot hold go to `report`; the
+// RA repeats the employer's texts in fields as long, so its notes are the
+// RE's, said once, and its errors are said only when the RE had none.
+struct EmployerRecords {
+  std::string ra, re;
+  bool sound = true;  // no error reported
+};
+EmployerRecords BuildEmployerRecords(const Efw2Layout& layout, const data::EmployerRecord& employer,
+                                     const filing::Profile& profile, const RecordPlace& source,
+                                     WriterReport& report);
+
+// The RW of each employee and its RO, built from the W-2's boxes into
+// records kept from one employee to the next.
+class EmployeeRecords {
+ public:
+  EmployeeRecords(const Efw2Layout& layout, const filing::Profile& profile);
+  // Builds the RW and, when the employee has allocated tips and `with_ro`,
+  // the RO; what they write other than given and what they cannot hold go
+  // to `report`. False on an error.
+  bool Build(const filing::W2Boxes& w2, const RecordPlace& source, WriterReport& report, bool with_ro = true);
+  const RecordBuilder& Rw() const { return rw_; }
+  // The RO of the last Build; null when it made none.
+  const RecordBuilder* Ro() const { return has_ro_ ? &ro_ : nullptr; }
+
+ private:
+  RecordBuilder rw_, ro_;
+  EmployeeFields fields_;
+  bool has_ro_ = false;
+};
+
 class Efw2Writer {
  public:
   // Builds RA and RE from `employer` and the profile and puts them on
@@ -47,38 +78,19 @@ class Efw2Writer {
   const Efw2Summary& Finish();
 
   // No error reported so far.
-  bool Sound() const { return sound_; }
+  bool Sound() const { return gate_.Open(); }
 
  private:
-  // Passes the bytes on until the first error.
-  class UntilError : public files::ByteSink {
-   public:
-    explicit UntilError(files::ByteSink& sink) : sink_(sink) {}
-    void Put(std::string_view bytes) override {
-      if (open) sink_.Put(bytes);
-    }
-    bool open = true;
-
-   private:
-    files::ByteSink& sink_;
-  };
-
-  // RA and RE, built before the file is begun.
-  struct EmployerRecords {
-    std::string ra, re;
-  };
-  EmployerRecords BuildEmployerRecords(const data::EmployerRecord& employer);
-  void Fail();
+  // RA and RE; the gate closed when they cannot be built.
+  EmployerRecords BuildEmployer(const data::EmployerRecord& employer);
 
   const Efw2Layout& layout_;
   const filing::Profile& profile_;
   Efw2Sources sources_;
   WriterReport& report_;
-  bool sound_ = true;
-  UntilError gate_;
+  GatedSink gate_;
   EmployerRecords employer_records_;
-  RecordBuilder rw_, ro_;
-  EmployeeFields fields_;
+  EmployeeRecords employees_;
   Efw2FileWriter file_;
 };
 

@@ -249,18 +249,13 @@ StateW2Writer::StateW2Writer(const StateW2& state, const Efw2Layout& layout, con
                              std::string account, const filing::Profile& profile, const std::string& employer_file,
                              files::ByteSink& sink, WriterReport& report)
     : state_(state),
-      layout_(layout),
-      employer_(employer),
       employer_place_{employer_file, 1, nullptr},
-      sink_(sink),
+      gate_(sink),
+      file_(layout, gate_),
       account_(std::move(account)),
-      employee_fields_(layout, profile),
-      rw_(layout.rw),
-      ro_(layout.ro),
+      employee_records_(layout, profile),
       rs_(state.rs.layout),
       rs_values_(ValuesOf(state.rs, false)),
-      rw_totals_(layout.rw, layout.rt),
-      ro_totals_(layout.ro, layout.ru),
       report_(report) {
   for (const StateRecord* own : {state.rt, state.rv, state.rf}) {
     if (own != nullptr) state_totals_.emplace_back(own, RecordTotals(state.rs.layout, own->layout));
@@ -273,55 +268,28 @@ StateW2Writer::StateW2Writer(const StateW2& state, const Efw2Layout& layout, con
   // as the employer record's.
   bool sound = Built(employer_place_, report_, rs_, [&](RecordBuilder& rs) { PutFileValues(rs, rs_values_, *texts_); });
   if (state.records.ra_re) {
-    RecordBuilder ra(layout.ra), re(layout.re);
-    bool re_sound =
-        Built(employer_place_, report_, re, [&](RecordBuilder& record) { BuildRe(record, employer, profile); });
-    // The RA repeats the RE's texts in fields as long: said once.
-    KeptReport ra_report;
-    Built(employer_place_, ra_report, ra, [&](RecordBuilder& record) { BuildRa(record, employer, profile); });
-    if (re_sound) {
-      for (const RecordError& error : ra_report.errors) report_.Error(error);
-    }
-    sound = sound && re_sound && ra_report.errors.empty();
-    if (!sound) writing_ = false;
-    Put(ra);
-    Put(re);
+    EmployerRecords records = BuildEmployerRecords(layout, employer, profile, employer_place_, report_);
+    if (!sound || !records.sound) gate_.Close();
+    file_.Put(records.ra);
+    file_.Put(records.re);
   }
-  if (!sound) writing_ = false;
+  if (!sound) gate_.Close();
 }
 
-void StateW2Writer::Put(const RecordBuilder& record) {
-  if (!writing_) return;
-  sink_.Put(record.Bytes());
-  sink_.Put(kRecordEnd);
-}
-
-void StateW2Writer::AddEmployee(const data::EmployeeRecord& employee, const RecordPlace& place) {
-  filing::W2Boxes w2 = filing::MapEmployee(employee, employer_);
+void StateW2Writer::AddEmployee(const filing::W2Boxes& w2, const RecordPlace& place) {
   bool sound = true;
-  bool has_ro = state_.records.ro && NeedsRo(w2);
-  if (state_.records.rw) {
-    sound = Built(place, report_, rw_, [&](RecordBuilder& rw) { BuildRw(rw, employee_fields_, w2); });
-    if (has_ro) {
-      sound = Built(place, report_, ro_, [&](RecordBuilder& ro) { BuildRo(ro, employee_fields_, w2); }) && sound;
-    }
-  }
+  if (state_.records.rw) sound = employee_records_.Build(w2, place, report_, state_.records.ro);
   sound = BuiltRs(w2, place) && sound;
   if (!sound) {
-    writing_ = false;
+    gate_.Close();
     return;
   }
   if (state_.records.rw) {
-    Put(rw_);
-    rw_totals_.Add(rw_);
+    file_.AddEmployee(employee_records_.Rw(), employee_records_.Ro());
     ++counts_.rw;
-    if (has_ro) {
-      Put(ro_);
-      ro_totals_.Add(ro_);
-      ++counts_.ro;
-    }
+    if (employee_records_.Ro() != nullptr) ++counts_.ro;
   }
-  Put(rs_);
+  file_.Put(rs_.Bytes());
   for (auto& [own, totals] : state_totals_) totals.Add(rs_);
   ++counts_.rs;
   counts_.state_wages += w2.box16StateWages;
@@ -357,8 +325,8 @@ void StateW2Writer::PutTotal(const StateRecord& record, const RecordTotals& tota
     for (const RecordTotal& sum : totals.Totals()) total.Money(*sum.field, sum.cents);
   });
   for (const RecordError& error : employers.errors) report_.Error(error);
-  if (!sound) writing_ = false;
-  Put(builder);
+  if (!sound) gate_.Close();
+  file_.Put(builder.Bytes());
 }
 
 void StateW2Writer::Finish() {
@@ -371,23 +339,17 @@ void StateW2Writer::Finish() {
   if (state_.records.rt) {
     if (state_.rt != nullptr) {
       PutTotal(*state_.rt, own_totals(state_.rt));
-    } else if (writing_) {
-      sink_.Put(TotalRecord(layout_.rt, "rw_count", rw_totals_));
-      sink_.Put(kRecordEnd);
+    } else {
+      file_.PutRt();
     }
   }
-  if (state_.records.ru && counts_.ro > 0 && writing_) {
-    sink_.Put(TotalRecord(layout_.ru, "ro_count", ro_totals_));
-    sink_.Put(kRecordEnd);
-  }
+  if (state_.records.ru) file_.PutRuWhenAnyRo();
   if (state_.records.rv) PutTotal(*state_.rv, own_totals(state_.rv));
   if (state_.records.rf) {
     if (state_.rf != nullptr) {
       PutTotal(*state_.rf, own_totals(state_.rf));
     } else {
-      RecordBuilder rf(layout_.rf);
-      rf.Number("rw_count", counts_.rw);
-      Put(rf);
+      file_.PutRf();
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "efile/efw2_file.h"
 #include "efile/efw2_layout.h"
 #include "efile/efw2_records.h"
+#include "efile/efw2_writer.h"
 #include "efile/record_error.h"
 #include "efile/record_place.h"
 #include "efile/state_w2.h"
@@ -54,36 +55,32 @@ class StateW2Writer {
   // The texts of the file's values (state code, tax year, the employer's).
   struct FileTexts;
 
-  // Builds the records of an employee of the state and writes them unless
-  // writing has stopped; a value the file cannot hold stops it.
-  void AddEmployee(const data::EmployeeRecord& employee, const RecordPlace& place);
+  // Builds the records of an employee of the state from its boxes
+  // (MapEmployee with the employer) and writes them unless writing has
+  // stopped; a value the file cannot hold stops it.
+  void AddEmployee(const filing::W2Boxes& w2, const RecordPlace& place);
   // Writes the total records; nothing once writing has stopped.
   void Finish();
-  // From now on nothing more goes to the sink: the file will not be kept.
-  void Stop() { writing_ = false; }
-  bool Writing() const { return writing_; }
+  // No value so far that the file cannot hold.
+  bool Writing() const { return gate_.Open(); }
 
   const StateW2Counts& Counts() const { return counts_; }
 
  private:
-  void Put(const RecordBuilder& record);
   // The employee's RS into rs_; its notes but for the employer's texts.
   bool BuiltRs(const filing::W2Boxes& w2, const RecordPlace& place);
   void PutTotal(const StateRecord& record, const RecordTotals& totals);
 
   const StateW2& state_;
-  const Efw2Layout& layout_;
-  const data::EmployerRecord& employer_;
   RecordPlace employer_place_;
-  files::ByteSink& sink_;
-  bool writing_ = true;
+  GatedSink gate_;
+  Efw2FileWriter file_;
   std::string account_;
   std::unique_ptr<FileTexts> texts_;
   std::vector<const LayoutField*> file_fields_;  // RS fields of the file's values
-  EmployeeFields employee_fields_;
-  RecordBuilder rw_, ro_, rs_;
+  EmployeeRecords employee_records_;
+  RecordBuilder rs_;
   std::vector<StateFieldValue> rs_values_;
-  RecordTotals rw_totals_, ro_totals_;
   // The state's own total records, each adding up the RSs.
   std::vector<std::pair<const StateRecord*, RecordTotals>> state_totals_;
   StateW2Counts counts_;

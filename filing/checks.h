@@ -52,22 +52,49 @@ void CheckContractorForms(RecordFindings& findings, const data::ContractorRecord
 std::optional<Finding> DamageFinding(const FileDamage& damage, bool recordsOptional);
 
 // Rules of the layers above that every record is held to as well (the
-// verification services' kept answers, for one): their findings of a
-// record follow the record's own.
+// verification services' kept answers, a state's own rules, what a
+// delivered copy needs): their findings of a record follow the record's
+// own. A layer gives the rules it has; the others find nothing.
 class RecordRules {
  public:
   virtual ~RecordRules() = default;
+  // The employer record (record 1 of `fileName`).
+  virtual void Employer(const data::EmployerRecord& employer, const std::string& fileName,
+                        std::vector<Finding>& out) const;
   virtual void Employee(const data::EmployeeRecord& employee, int record, const std::string& fileName,
-                        std::vector<Finding>& out) const = 0;
+                        std::vector<Finding>& out) const;
   virtual void Contractor(const data::ContractorRecord& contractor, int record, const std::string& fileName,
-                          std::vector<Finding>& out) const = 0;
+                          std::vector<Finding>& out) const;
+};
+
+// The records a run files, for one that leaves some out (a state's file
+// the employees of other states, the paper copies a contractor who gets
+// no 1099): a record left out is not checked, not added up and not
+// looked at for repeated numbers. Every record by default.
+class RecordChoice {
+ public:
+  virtual ~RecordChoice() = default;
+  virtual bool Employee(const data::EmployeeRecord& employee) const;
+  virtual bool Contractor(const data::ContractorRecord& contractor) const;
+};
+
+// What a check of a whole file set goes through: the employer file, and
+// the employees, the contractors or both (the employer's state number is
+// held to IRIS's characters only with the contractors, as it goes to the
+// IRIS files). For paper copies the warnings of how an electronic filing
+// writes a text (Finding::eFileOnly) are left out.
+struct FileSetScope {
+  bool employees = true;
+  bool contractors = true;
+  bool paper = false;
 };
 
 // The damage of the file set first (each an error, but a missing employee
 // or contractor file, which holds no records), then the employer, every
-// employee and every contractor in file order.
+// employee and every contractor in file order, then the repeated SSNs and
+// TINs; of the files `scope` names.
 std::vector<Finding> CheckFileSet(const FileSet& fileSet, const TaxYear& taxYear, const Profile& profile,
-                                  const RecordRules* moreRules = nullptr);
+                                  const RecordRules* moreRules = nullptr, FileSetScope scope = {});
 
 // Adds an error for a negative amount and one for an amount too large.
 void CheckAmountRange(RecordFindings& findings, std::string_view box, std::string_view what, Cents amount);

@@ -28,6 +28,13 @@ std::optional<Finding> DamageFinding(const FileDamage& damage, bool recordsOptio
   return finding;
 }
 
+void RecordRules::Employer(const data::EmployerRecord&, const std::string&, std::vector<Finding>&) const {}
+void RecordRules::Employee(const data::EmployeeRecord&, int, const std::string&, std::vector<Finding>&) const {}
+void RecordRules::Contractor(const data::ContractorRecord&, int, const std::string&, std::vector<Finding>&) const {}
+
+bool RecordChoice::Employee(const data::EmployeeRecord&) const { return true; }
+bool RecordChoice::Contractor(const data::ContractorRecord&) const { return true; }
+
 namespace {
 
 class KeptFindings : public FindingSink {
@@ -58,22 +65,36 @@ class RecordsAgain : public SecondLook {
 }  // namespace
 
 std::vector<Finding> CheckFileSet(const FileSet& set, const TaxYear& taxYear, const Profile& profile,
-                                  const RecordRules* moreRules) {
+                                  const RecordRules* moreRules, FileSetScope scope) {
   std::vector<Finding> out;
   KeptFindings kept(out);
   FilingCheck check(set.Names(), taxYear, profile, kept, moreRules);
-  for (const FileDamage& damage : set.damage) check.Damage(damage);
-  if (set.employer) {
-    check.Employer(*set.employer, [&set] {
-      return std::any_of(set.contractors.begin(), set.contractors.end(),
-                         [](const data::ContractorRecord& c) { return ToCents(c.StateIncomeTaxWithheld) != 0; });
-    });
+  if (scope.paper) check.LeaveOutEFileOnly();
+  for (const FileDamage& damage : set.damage) {
+    bool concerned = damage.fileName == set.employerFileName ||
+                     (damage.fileName == set.employeeFileName && scope.employees) ||
+                     (damage.fileName == set.contractorFileName && scope.contractors);
+    if (concerned) check.Damage(damage);
   }
-  check.Expect(set.employees.size(), set.contractors.size());
+  if (set.employer) {
+    std::function<bool()> anyContractorStateTax;
+    if (scope.contractors) {
+      anyContractorStateTax = [&set] {
+        return std::any_of(set.contractors.begin(), set.contractors.end(),
+                           [](const data::ContractorRecord& c) { return ToCents(c.StateIncomeTaxWithheld) != 0; });
+      };
+    }
+    check.Employer(*set.employer, anyContractorStateTax);
+  }
+  check.Expect(scope.employees ? set.employees.size() : 0, scope.contractors ? set.contractors.size() : 0);
   int record = 0;
-  for (const data::EmployeeRecord& employee : set.employees) check.Employee(employee, ++record);
+  if (scope.employees) {
+    for (const data::EmployeeRecord& employee : set.employees) check.Employee(employee, ++record);
+  }
   record = 0;
-  for (const data::ContractorRecord& contractor : set.contractors) check.Contractor(contractor, ++record);
+  if (scope.contractors) {
+    for (const data::ContractorRecord& contractor : set.contractors) check.Contractor(contractor, ++record);
+  }
   RecordsAgain again(set);
   check.Finish(again);
   return out;

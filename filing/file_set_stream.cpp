@@ -31,20 +31,28 @@ std::vector<FileDamage> FileSetStream::Damage() const {
 
 namespace {
 
-template <typename Record>
-void EachRecord(const std::string& fileName, const std::function<void(const Record&, int)>& each) {
+template <typename Record, typename Takes>
+void EachRecord(const std::string& fileName, Takes takes, const std::function<void(const Record&, int)>& each) {
   RecordStream<Record> records(fileName);
-  while (const Record* record = records.Next()) each(*record, records.Number());
+  while (const Record* record = records.Next()) {
+    if (takes(*record)) each(*record, records.Number());
+  }
 }
 
 }  // namespace
 
 void FilesAgain::Employees(const std::function<void(const data::EmployeeRecord&, int)>& each) {
-  EachRecord(names_.employeeFileName, each);
+  EachRecord(names_.employeeFileName,
+             [this](const data::EmployeeRecord& employee) { return choice_ == nullptr || choice_->Employee(employee); },
+             each);
 }
 
 void FilesAgain::Contractors(const std::function<void(const data::ContractorRecord&, int)>& each) {
-  EachRecord(names_.contractorFileName, each);
+  EachRecord(names_.contractorFileName,
+             [this](const data::ContractorRecord& contractor) {
+               return choice_ == nullptr || choice_->Contractor(contractor);
+             },
+             each);
 }
 
 }  // namespace filing

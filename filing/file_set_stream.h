@@ -11,6 +11,7 @@
 
 #include "data/records.h"
 #include "filing/file_set.h"
+#include "filing/checks.h"
 #include "filing/filing_check.h"
 #include "filing/record_stream.h"
 
@@ -43,15 +44,18 @@ class FileSetStream {
 };
 
 // The employee and contractor files read again from their first record,
-// for the end step of a check.
+// for the end step of a check: the records `choice` takes (every one when
+// null).
 class FilesAgain : public SecondLook {
  public:
-  explicit FilesAgain(FileSetNames names) : names_(std::move(names)) {}
+  explicit FilesAgain(FileSetNames names, const RecordChoice* choice = nullptr)
+      : names_(std::move(names)), choice_(choice) {}
   void Employees(const std::function<void(const data::EmployeeRecord&, int)>& each) override;
   void Contractors(const std::function<void(const data::ContractorRecord&, int)>& each) override;
 
  private:
   FileSetNames names_;
+  const RecordChoice* choice_;
 };
 
 }  // namespace filing

@@ -49,6 +49,7 @@ FilingCheck::FilingCheck(FileSetNames names, const TaxYear& taxYear, const Profi
 void FilingCheck::Pass(std::vector<Finding>& findings) {
   stepErrors_ = 0;
   for (Finding& finding : findings) {
+    if (finding.eFileOnly && eFileOnlyLeftOut_) continue;
     if (finding.severity == Severity::Error) {
       ++stepErrors_;
       ++errors_;
@@ -93,6 +94,7 @@ void FilingCheck::Damage(const FileDamage& damage) {
 void FilingCheck::Employer(const data::EmployerRecord& employer, const std::function<bool()>& anyContractorStateTax) {
   UseEmployer(employer);
   findings_ = CheckEmployer(employer, names_.employerFileName);
+  if (moreRules_ != nullptr) moreRules_->Employer(employer, names_.employerFileName, findings_);
   Pass(findings_);
   if (!anyContractorStateTax) return;
   std::string number = RecordText(employer.EmployerStateId);

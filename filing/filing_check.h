@@ -46,13 +46,19 @@ class FilingCheck {
   FilingCheck(FileSetNames names, const TaxYear& taxYear, const Profile& profile, FindingSink& sink,
               const RecordRules* moreRules = nullptr);
 
+  // From now on the warnings of how an electronic filing writes a text
+  // (Finding::eFileOnly) are neither given nor counted: for paper copies,
+  // which show the text as it is.
+  void LeaveOutEFileOnly() { eFileOnlyLeftOut_ = true; }
+
   // Findings made elsewhere (the profile's), given to the sink and
   // counted as the check's own.
   void Include(std::vector<Finding> findings);
   // A damaged file: an error, but for a missing employee or contractor
   // file (a file set may have no employees or no contractors).
   void Damage(const FileDamage& damage);
-  // The employer record, before any employee or contractor. Given
+  // The employer record, before any employee or contractor, and the more
+  // rules' of it. Given
   // `anyContractorStateTax` (a run that files or checks the 1099s), its
   // state number too: it goes to the IRIS files when a contractor had
   // state tax withheld, and must then be in characters IRIS takes. The
@@ -115,6 +121,7 @@ class FilingCheck {
   RepeatedNumbers* tins_ = &tinsHere_;
   FilingTotals totals_;
   int stepErrors_ = 0, errors_ = 0, warnings_ = 0;
+  bool eFileOnlyLeftOut_ = false;
 };
 
 }  // namespace filing

@@ -44,7 +44,18 @@ bool HasMiscPayment(const Form1099Misc& m) {
          m.box6MedicalHealthPayments != 0 || m.box8SubstitutePayments != 0 || m.box9CropInsurance != 0;
 }
 
+// A MISC for any payment it holds or, without a NEC, for federal tax
+// withheld or the direct sales mark alone.
+bool GetsMisc(const Form1099Misc& payments, bool withNec, Cents federalTax, bool directSales) {
+  return HasMiscPayment(payments) || (!withNec && (federalTax != 0 || directSales));
+}
+
 }  // namespace
+
+bool Gets1099(const data::ContractorRecord& c) {
+  bool nec = ToCents(c.NonemployeeCompensation) != 0;
+  return nec || GetsMisc(MiscPayments(c), nec, ToCents(c.FederalIncomeTaxWithheld), data::IsSet(c.DirectSales));
+}
 
 Contractor1099s MapContractor(const data::ContractorRecord& c, const data::EmployerRecord& employer) {
   Contractor1099s forms;
@@ -75,7 +86,7 @@ void MapContractorInto(Contractor1099s& forms, const data::ContractorRecord& c, 
   }
   Form1099Misc misc = MiscPayments(c);
   bool withoutNec = !forms.nec;
-  if (HasMiscPayment(misc) || (withoutNec && (federalTax != 0 || directSales))) {
+  if (GetsMisc(misc, !withoutNec, federalTax, directSales)) {
     misc.box7DirectSales = withoutNec && directSales;
     if (withoutNec) {
       misc.box4FederalIncomeTax = federalTax;

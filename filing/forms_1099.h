@@ -62,4 +62,8 @@ Contractor1099s MapContractor(const data::ContractorRecord& contractor, const da
 void MapContractorInto(Contractor1099s& forms, const data::ContractorRecord& contractor,
                        const data::EmployerRecord& employer);
 
+// True when MapContractor gives the contractor a 1099-NEC or a 1099-MISC;
+// from the amounts and the mark alone.
+bool Gets1099(const data::ContractorRecord& contractor);
+
 }  // namespace filing

@@ -1,11 +1,11 @@
 #include "transfer/csv_export.h"
 
-#include <array>
+#include <algorithm>
 #include <cstring>
 
 #include "data/amount_text.h"
-#include "data/real6.h"
 #include "platform/cp437_text.h"
+#include "transfer/csv_amount.h"
 #include "transfer/formula_guard.h"
 
 namespace transfer {
@@ -42,23 +42,6 @@ void AppendField(std::string& row, std::string_view value, std::string_view guar
   row += '"';
 }
 
-// Appends the amount's text; false when import would not take it back
-// (more whole positions than the entry field has).
-bool AppendAmount(std::string& row, const std::uint8_t* field) {
-  if (field[0] == 0) {  // zero, as most amounts of a record are
-    row.append("0.00");
-    return true;
-  }
-  std::array<std::uint8_t, 6> bytes;
-  std::memcpy(bytes.data(), field, bytes.size());
-  char text[data::kAmountTextRoom];
-  std::size_t length =
-      data::WriteAmountText(data::Real6::FromBytes(bytes).ToDouble(), static_cast<int>(kAmountDecimals), 0, text);
-  row.append(text, length);
-  // The text always ends in the point and its two decimals.
-  return length - 1 - kAmountDecimals <= kAmountWholePositions;
-}
-
 bool PlainAscii(std::string_view text) {
   for (char c : text) {
     if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) return false;
@@ -66,51 +49,94 @@ bool PlainAscii(std::string_view text) {
   return true;
 }
 
-void AppendText(std::string& row, const Column& column, const std::uint8_t* record) {
+// Copies a text that goes out as it is stored to `at`: printable ASCII,
+// none of the characters that need quotes, no blank at either end, and
+// no first character that could take a formula guard. False, the bytes
+// copied so far left for others to write over, for any other text.
+bool CopiedAsStored(std::string_view stored, char* at) {
+  if (stored.empty()) return true;
+  char first = stored.front();
+  if (first == ' ' || first == '=' || first == '+' || first == '-' || first == '@' || first == '\'' ||
+      stored.back() == ' ') {
+    return false;
+  }
+  for (char c : stored) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F || c == ',' || c == '"') return false;
+    *at++ = c;
+  }
+  return true;
+}
+
+// The longest row of `layout`: a text's characters take up to 3 bytes of
+// UTF-8 each, doubled where they are quotes, with the guard and the quotes
+// around; an amount at most an amount text's room; a comma before each.
+std::size_t LongestRow(const RecordLayout& layout) {
+  std::size_t longest = 2;  // CRLF
+  for (const Column& column : layout.columns) {
+    longest += 1 + (column.kind == ColumnKind::Amount ? data::kAmountTextRoom : 6 * column.capacity + 3);
+  }
+  return longest;
+}
+
+}  // namespace
+
+CsvExporter::CsvExporter(const RecordLayout& layout, files::ByteSink& out)
+    : layout_(layout), out_(out), row_(LongestRow(layout)) {}
+
+char* CsvExporter::AppendText(char* at, const Column& column, const std::uint8_t* record) {
   std::size_t length = std::min<std::size_t>(record[column.offset], column.capacity);
   std::string_view stored(reinterpret_cast<const char*>(record + column.offset + 1), length);
+  if (CopiedAsStored(stored, at)) return at + stored.size();
   std::string converted;
   std::string_view text = stored;
   if (!PlainAscii(stored)) {
     converted = platform::Cp437ToUtf8(stored);
     text = converted;
   }
-  AppendField(row, text, FormulaGuardFor(column, text));
+  text_.clear();
+  AppendField(text_, text, FormulaGuardFor(column, text));
+  std::memcpy(at, text_.data(), text_.size());
+  return at + text_.size();
 }
 
-}  // namespace
-
-CsvExporter::CsvExporter(const RecordLayout& layout, files::ByteSink& out) : layout_(layout), out_(out) {}
-
 void CsvExporter::Header() {
-  row_.clear();
+  std::string header;
   for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
-    if (i > 0) row_ += ',';
-    AppendField(row_, layout_.columns[i].name);
+    if (i > 0) header += ',';
+    AppendField(header, layout_.columns[i].name);
   }
-  row_ += kLineEnd;
-  out_.Put(row_);
+  header += kLineEnd;
+  out_.Put(header);
 }
 
 const std::vector<const Column*>& CsvExporter::Record(const std::uint8_t* record) {
-  row_.clear();
   unimportable_.clear();
-  for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
-    const Column& column = layout_.columns[i];
-    if (i > 0) row_ += ',';
+  char* const start = row_.data();
+  char* at = start;
+  for (const Column& column : layout_.columns) {
+    *at++ = ',';
+    const std::uint8_t* field = record + column.offset;
     switch (column.kind) {
-      case ColumnKind::Amount:
-        if (!AppendAmount(row_, record + column.offset)) unimportable_.push_back(&column);
+      case ColumnKind::Amount: {
+        std::size_t length = WriteCsvAmount(field, at);
+        at += length;
+        // Import takes back at most the entry field's whole positions;
+        // the text always ends in the point and its two decimals.
+        if (length - 1 - kAmountDecimals > kAmountWholePositions) unimportable_.push_back(&column);
         break;
+      }
       case ColumnKind::Mark:
-        if (record[column.offset] != 0) row_ += 'X';
+        if (field[0] != 0) *at++ = 'X';
         break;
       default:
-        AppendText(row_, column, record);
+        at = AppendText(at, column, record);
     }
   }
-  row_ += kLineEnd;
-  out_.Put(row_);
+  *at++ = '\r';
+  *at++ = '\n';
+  // The comma put before the first field is left out.
+  out_.Put(std::string_view(start + 1, static_cast<std::size_t>(at - start - 1)));
   return unimportable_;
 }
 

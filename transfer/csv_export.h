@@ -28,9 +28,12 @@ class CsvExporter {
   const std::vector<const Column*>& Record(const std::uint8_t* record);
 
  private:
+  char* AppendText(char* at, const Column& column, const std::uint8_t* record);
+
   const RecordLayout& layout_;
   files::ByteSink& out_;
-  std::string row_;
+  std::vector<char> row_;  // room for the longest row the layout can make
+  std::string text_;  // a text that needs converting or quoting
   std::vector<const Column*> unimportable_;
 };
 

@@ -63,7 +63,9 @@ void CsvImporter::Error(const std::string& message) {
 }
 
 void CsvImporter::Feed(std::string_view bytes) {
-  if (!reader_.Feed(bytes) && reader_.Error()) Error(sourceName_ + " " + *reader_.Error());
+  // The text's error is said once, at the feed that finds it.
+  if (reader_.Error()) return;
+  if (!reader_.Feed(bytes)) Error(sourceName_ + " " + *reader_.Error());
 }
 
 void CsvImporter::Finish() {
@@ -75,53 +77,70 @@ void CsvImporter::Finish() {
   }
 }
 
-void CsvImporter::Field(std::size_t index, std::string_view bytes, int) {
+namespace {
+
+bool AllEmpty(std::span<const std::string_view> fields) {
+  return std::all_of(fields.begin(), fields.end(), [](std::string_view field) { return field.empty(); });
+}
+
+}  // namespace
+
+// Rows whose fields are all empty are no records and no errors.
+void CsvImporter::Row(std::span<const std::string_view> fields, const CsvFieldsPast& past, int line) {
   if (!headerSeen_) {
-    headerNames_.emplace_back(bytes);
+    headerSeen_ = true;
+    MatchHeader(fields, line);
+    // A row with more fields than the header is refused for their number:
+    // one more is as many as need be held.
+    reader_.HoldAtMost(columns_.size() + 1);
     return;
   }
   if (!headerGood_) return;
-  if (index == 0) {
-    std::fill(record_.begin(), record_.end(), 0);
-    rowEmpty_ = true;
-    refusals_.clear();
+  if (fields.size() != columns_.size()) {
+    if (AllEmpty(fields) && past.allEmpty) return;
+    Error(sourceName_ + " line " + std::to_string(line) + ": " + std::to_string(fields.size() + past.count) +
+          " fields where the header has " + std::to_string(columns_.size()));
+    return;
   }
-  if (!bytes.empty()) rowEmpty_ = false;
-  if (index >= columns_.size()) return;
-  const Column& column = *columns_[index];
-  if (std::optional<std::string> refused = StoreValue(column, WithoutFormulaGuard(column, bytes), record_.data())) {
-    refusals_.push_back({&column, std::string(bytes), std::move(*refused)});
+  if (!StoreRow(fields)) {
+    SayRefusals(line);
+  } else if (!AllEmpty(fields)) {
+    ++records_;
+    onRecord_(record_, line);
   }
 }
 
-void CsvImporter::RowEnd(std::size_t fields, int line) {
-  if (!headerSeen_) {
-    headerSeen_ = true;
-    MatchHeader(line);
-    return;
+bool CsvImporter::StoreRow(std::span<const std::string_view> fields) {
+  std::fill(record_.begin(), record_.end(), 0);
+  refusals_.clear();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const Column& column = *columns_[i];
+    // An empty field stays as the row began it, zeros, as every kind
+    // stores an empty value.
+    if (fields[i].empty() || StoreCommonValue(column, fields[i], record_.data())) continue;
+    if (std::optional<std::string> refused =
+            StoreValue(column, WithoutFormulaGuard(column, fields[i]), record_.data())) {
+      refusals_.push_back({&column, std::string(fields[i]), std::move(*refused)});
+    }
   }
-  if (!headerGood_ || rowEmpty_) return;
+  return refusals_.empty();
+}
+
+void CsvImporter::SayRefusals(int line) {
   std::string where = sourceName_ + " line " + std::to_string(line);
-  if (fields != columns_.size()) {
-    Error(where + ": " + std::to_string(fields) + " fields where the header has " + std::to_string(columns_.size()));
-    return;
-  }
   for (const Refusal& refusal : refusals_) {
     Error(where + ", column " + refusal.column->name + ": " + Quoted(refusal.value) + " " + refusal.reason);
   }
-  if (!refusals_.empty()) return;
-  ++records_;
-  onRecord_(record_, line);
 }
 
 // For each field of the header row, the layout's column it names.
-void CsvImporter::MatchHeader(int line) {
+void CsvImporter::MatchHeader(std::span<const std::string_view> names, int line) {
   std::string where = sourceName_ + " line " + std::to_string(line);
   std::size_t errorsBefore = errors_;
-  for (const std::string& name : headerNames_) {
-    const Column* column = ColumnNamed(layout_, name);
+  for (std::string_view name : names) {
+    const Column* column = ColumnNamed(layout_, std::string(name));
     if (!column) {
-      Error(where + ": " + Quoted(name) + " is no column of the " + layout_.what + " file");
+      Error(where + ": " + Quoted(std::string(name)) + " is no column of the " + layout_.what + " file");
     } else if (std::find(columns_.begin(), columns_.end(), column) != columns_.end()) {
       Error(where + ": column " + column->name + " appears twice");
     }

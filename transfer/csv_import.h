@@ -23,7 +23,7 @@ using RecordHandler = std::function<void(std::span<const std::uint8_t> record, i
 // One message, starting with the source's name.
 using MessageHandler = std::function<void(const std::string& message)>;
 
-class CsvImporter : private CsvFieldHandler {
+class CsvImporter : private CsvRowSink {
  public:
   CsvImporter(const RecordLayout& layout, std::string sourceName, RecordHandler onRecord, MessageHandler onError);
 
@@ -37,12 +37,12 @@ class CsvImporter : private CsvFieldHandler {
   std::size_t Errors() const { return errors_; }
 
  private:
-  // Each value is stored into the record as its field is read; the row's
-  // refusals wait for its end, where the number of its fields is known.
-  void Field(std::size_t index, std::string_view bytes, int line) override;
-  void RowEnd(std::size_t fields, int line) override;
+  void Row(std::span<const std::string_view> fields, const CsvFieldsPast& past, int line) override;
   void Error(const std::string& message);
-  void MatchHeader(int line);
+  void MatchHeader(std::span<const std::string_view> names, int line);
+  // Stores the row's values into record_; false when any is refused.
+  bool StoreRow(std::span<const std::string_view> fields);
+  void SayRefusals(int line);
 
   struct Refusal {
     const Column* column;
@@ -56,10 +56,8 @@ class CsvImporter : private CsvFieldHandler {
   CsvReader reader_;
   bool headerSeen_ = false;
   bool headerGood_ = false;
-  std::vector<std::string> headerNames_;
-  std::vector<const Column*> columns_;
+  std::vector<const Column*> columns_;  // of the header's fields, in its order
   std::vector<std::uint8_t> record_;
-  bool rowEmpty_ = true;
   std::vector<Refusal> refusals_;
   std::size_t records_ = 0;
   std::size_t errors_ = 0;

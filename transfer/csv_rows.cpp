@@ -1,115 +1,167 @@
 #include "transfer/csv_rows.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+
+#include "transfer/csv_stops.h"
 
 namespace transfer {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kQuoteOutOfPlace = "a quote out of place or a quoted field without its closing quote";
 
-// Nothing counts as a blank to strip: a field is what stands between the
-// commas.
-int NoBlank(unsigned char) { return 0; }
-
-// The line ends in a field (CRLF counted once).
-int LineEndsIn(std::string_view text) {
-  int count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++count;
-  }
-  return count;
-}
-
-// The first CR or LF in `bytes`, or npos: a line feed found fast, then a
-// carriage return looked for before it.
-std::size_t LineEndIn(std::string_view bytes) {
-  const void* feed = std::memchr(bytes.data(), '\n', bytes.size());
-  std::size_t end = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - bytes.data()) : bytes.size();
-  const void* ret = std::memchr(bytes.data(), '\r', end);
-  if (ret) return static_cast<std::size_t>(static_cast<const char*>(ret) - bytes.data());
-  return feed ? end : std::string_view::npos;
-}
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
-CsvReader::CsvReader(CsvFieldHandler& handler) : handler_(handler) {
-  if (csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-    error_ = "cannot start the CSV reader";
-    return;
+bool CsvReader::Refuse(int line) {
+  error_ = "line " + std::to_string(line) + ": " + std::string(kQuoteOutOfPlace);
+  return false;
+}
+
+// The line end at `at`: a line feed right after a carriage return ends no
+// further line. The byte before is always as it was read: a quoted
+// field's text is written behind the bytes still to read.
+void CsvReader::LineEnd(std::size_t at) {
+  bool afterCarriageReturn = at > 0 ? buffer_[at - 1] == '\r' : carriageReturnBefore_;
+  if (buffer_[at] == '\r' || !afterCarriageReturn) ++line_;
+}
+
+void CsvReader::BeginRow(std::size_t at) {
+  rowBegun_ = true;
+  rowStart_ = at;
+  rowLine_ = line_;
+}
+
+void CsvReader::EndRow() {
+  sink_.Row(fields_, past_, rowLine_);
+  fields_.clear();
+  past_ = {};
+  rowBegun_ = false;
+}
+
+// Reads up to the end of the bytes fed or into a quoted field, from stop
+// to stop: a comma ends a field, a line end a row, and a quote begins a
+// quoted field where a field begins. The field's start is kept in a
+// local, which the stores of the fields cannot change.
+bool CsvReader::ParseUnquoted() {
+  const char* const bytes = buffer_.data();
+  const std::size_t end = end_;
+  std::size_t fieldStart = fieldStart_;
+  for (std::size_t block = at_; block < end; block += kStopBlock) {
+    for (std::uint64_t stops = CsvStops(bytes + block); stops != 0; stops &= stops - 1) {
+      std::size_t stop = block + static_cast<std::size_t>(std::countr_zero(stops));
+      if (stop >= end) break;
+      char c = bytes[stop];
+      if (c == ',') [[likely]] {
+        if (!rowBegun_) BeginRow(fieldStart);
+        EndField(bytes + fieldStart, stop - fieldStart);
+        fieldStart = stop + 1;
+        continue;
+      }
+      if (c == '"') {
+        if (stop != fieldStart) return Refuse(line_);
+        if (!rowBegun_) BeginRow(stop);
+        state_ = State::Quoted;
+        fieldStart_ = written_ = stop;
+        at_ = stop + 1;
+        return true;
+      }
+      // Empty lines give no row.
+      if (rowBegun_ || stop != fieldStart) {
+        if (!rowBegun_) BeginRow(fieldStart);
+        EndField(bytes + fieldStart, stop - fieldStart);
+        EndRow();
+      }
+      LineEnd(stop);
+      fieldStart = stop + 1;
+    }
   }
-  initialized_ = true;
-  csv_set_space_func(&parser_, NoBlank);
-}
-
-CsvReader::~CsvReader() {
-  if (initialized_) csv_free(&parser_);
-}
-
-void CsvReader::OnField(void* chars, std::size_t length, void* self) {
-  auto& reader = *static_cast<CsvReader*>(self);
-  std::string_view field(static_cast<const char*>(chars), length);
-  // A field ends on the line being fed; the row started as many lines
-  // before as its first field holds line ends.
-  if (reader.fieldsInRow_ == 0) reader.rowLine_ = reader.line_ - LineEndsIn(field);
-  reader.handler_.Field(reader.fieldsInRow_++, field, reader.rowLine_);
-}
-
-void CsvReader::OnRowEnd(int, void* self) {
-  auto& reader = *static_cast<CsvReader*>(self);
-  reader.handler_.RowEnd(reader.fieldsInRow_, reader.rowLine_);
-  reader.fieldsInRow_ = 0;
-}
-
-void CsvRowReader::Field(std::size_t index, std::string_view bytes, int line) {
-  row_.line = line;
-  // The fields' strings stay for the next row, so that their room is
-  // used again.
-  if (index < row_.fields.size()) {
-    row_.fields[index].assign(bytes);
-  } else {
-    row_.fields.emplace_back(bytes);
-  }
-}
-
-void CsvRowReader::RowEnd(std::size_t fields, int line) {
-  row_.line = line;
-  std::vector<std::string> spare(row_.fields.begin() + static_cast<std::ptrdiff_t>(fields), row_.fields.end());
-  row_.fields.resize(fields);
-  onRow_(row_);
-  for (std::string& field : spare) row_.fields.push_back(std::move(field));
-}
-
-void CsvReader::Fail() {
-  int code = csv_error(&parser_);
-  error_ = "line " + std::to_string(line_) + ": " +
-           (code == CSV_EPARSE ? std::string("a quote out of place or a quoted field without its closing quote")
-                               : std::string(csv_strerror(code)));
-}
-
-bool CsvReader::FeedLinePart(std::string_view part) {
-  if (csv_parse(&parser_, part.data(), part.size(), OnField, OnRowEnd, this) != part.size()) {
-    Fail();
-    return false;
-  }
+  fieldStart_ = fieldStart;
+  at_ = end;
   return true;
 }
 
-bool CsvReader::FeedLines(std::string_view bytes) {
-  // Fed a line at a time, so that each field knows its line.
-  while (!bytes.empty()) {
-    std::size_t end = LineEndIn(bytes);
-    std::size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
-    std::string_view part = bytes.substr(0, length);
-    if (!FeedLinePart(part)) return false;
-    bool lineEnd = end != std::string_view::npos;
-    // The line feed of a CRLF ends no further line.
-    if (lineEnd && !(part == "\n" && afterCarriageReturn_)) ++line_;
-    afterCarriageReturn_ = lineEnd && part.back() == '\r';
-    endedWithLineEnd_ = lineEnd;
-    bytes.remove_prefix(length);
+// Reads a quoted field's text to its end, or to the end of the bytes fed.
+bool CsvReader::ParseQuoted() {
+  char* bytes = buffer_.data();
+  for (std::size_t at = at_; at < end_; ++at) {
+    char c = bytes[at];
+    if (state_ == State::Quoted) {
+      if (c == '"') {
+        state_ = State::AfterQuote;
+        continue;
+      }
+      if (IsLineEnd(c)) LineEnd(at);
+      bytes[written_++] = c;
+      continue;
+    }
+    if (c == '"') {  // a quote written twice: one quote of the text
+      bytes[written_++] = '"';
+      state_ = State::Quoted;
+      continue;
+    }
+    if (c != ',' && !IsLineEnd(c)) return Refuse(line_);
+    EndField(buffer_.data() + fieldStart_, written_ - fieldStart_);
+    if (c != ',') {
+      EndRow();
+      LineEnd(at);
+    }
+    fieldStart_ = at + 1;
+    state_ = State::Unquoted;
+    at_ = at + 1;
+    return true;
   }
+  at_ = end_;
+  return true;
+}
+
+// Drops the bytes of the rows given, keeping the row being read, whose
+// fields move with its bytes: once a row, as the next row starts where
+// the bytes then begin.
+void CsvReader::KeepUnread() {
+  std::size_t keep = rowBegun_ ? rowStart_ : fieldStart_;
+  if (keep == 0) return;
+  carriageReturnBefore_ = buffer_[keep - 1] == '\r';
+  buffer_.erase(0, keep);
+  for (std::string_view& field : fields_) field = {field.data() - keep, field.size()};
+  end_ -= keep;
+  at_ -= keep;
+  fieldStart_ -= keep;
+  if (rowBegun_) rowStart_ -= keep;
+  if (state_ != State::Unquoted) written_ -= keep;
+}
+
+// The bytes after those fed so far, and the room after them. Where the
+// buffer must grow, which it does by doubling, the fields of the row
+// being read are placed anew.
+void CsvReader::Append(std::string_view bytes) {
+  bool grows = buffer_.capacity() < end_ + bytes.size() + kStopBlock;
+  if (grows) {
+    offsets_.clear();
+    for (std::string_view field : fields_) offsets_.push_back(static_cast<std::size_t>(field.data() - buffer_.data()));
+  }
+  buffer_.resize(end_);
+  buffer_.append(bytes);
+  end_ = buffer_.size();
+  buffer_.append(kStopBlock, ',');
+  if (grows) {
+    for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i] = {buffer_.data() + offsets_[i], fields_[i].size()};
+  }
+}
+
+bool CsvReader::Parse(std::string_view bytes) {
+  if (bytes.empty()) return true;
+  Append(bytes);
+  endedWithLineEnd_ = IsLineEnd(bytes.back());
+  while (at_ < end_) {
+    if (!(state_ == State::Unquoted ? ParseUnquoted() : ParseQuoted())) return false;
+  }
+  KeepUnread();
   return true;
 }
 
@@ -122,34 +174,51 @@ bool CsvReader::Start(std::string_view& bytes, bool atEnd) {
   started_ = true;
   std::string start = std::move(start_);
   if (start == kByteOrderMark) start.clear();
-  return FeedLines(start);
+  return Parse(start);
 }
 
 bool CsvReader::Feed(std::string_view bytes) {
   if (error_) return false;
   if (!started_ && !Start(bytes, false)) return false;
-  return FeedLines(bytes);
+  return Parse(bytes);
 }
 
 bool CsvReader::Finish() {
   if (error_) return false;
   std::string_view none;
   if (!started_ && !Start(none, true)) return false;
-  // An error found at the end is on the last line.
-  if (endedWithLineEnd_ && line_ > 1) --line_;
-  if (csv_fini(&parser_, OnField, OnRowEnd, this) != 0) {
-    Fail();
-    return false;
+  switch (state_) {
+    case State::Unquoted:
+      if (!rowBegun_ && fieldStart_ == end_) return true;
+      if (!rowBegun_) BeginRow(fieldStart_);
+      EndField(buffer_.data() + fieldStart_, end_ - fieldStart_);
+      break;
+    case State::AfterQuote:
+      EndField(buffer_.data() + fieldStart_, written_ - fieldStart_);
+      break;
+    case State::Quoted:
+      // Said on the last line: the one a final line end ends.
+      return Refuse(endedWithLineEnd_ && line_ > 1 ? line_ - 1 : line_);
   }
+  EndRow();
+  state_ = State::Unquoted;
+  fieldStart_ = end_;
   return true;
 }
 
-CsvRows ReadCsvRows(std::string_view text) {
-  CsvRows result;
-  CsvRowReader reader([&](const CsvRow& row) { result.rows.push_back(row); });
-  if (reader.Feed(text)) reader.Finish();
-  result.error = reader.Error();
-  return result;
+CsvRows ReadCsvRows(std::string_view text, std::size_t piece) {
+  struct Collected : CsvRowSink {
+    CsvRows rows;
+    void Row(std::span<const std::string_view> fields, const CsvFieldsPast&, int line) override {
+      rows.rows.push_back({line, std::vector<std::string>(fields.begin(), fields.end())});
+    }
+  } collected;
+  CsvReader reader(collected);
+  bool good = true;
+  for (std::size_t at = 0; good && at < text.size(); at += piece) good = reader.Feed(text.substr(at, piece));
+  if (good) reader.Finish();
+  collected.rows.error = reader.Error();
+  return std::move(collected.rows);
 }
 
 }  // namespace transfer

@@ -1,40 +1,41 @@
 #pragma once
-// The rows of a CSV text, read with libcsv as its bytes come: RFC 4180
-// quoting (commas, quotes and line breaks inside quotes), CRLF, LF or
-// CR-only line ends, a UTF-8 byte-order mark at the start. Empty lines
-// give no row. Fields are kept exactly as written, blanks included. Only
-// the row being read is held, whatever the length of the text.
+// The rows of a CSV text, read as its bytes come: RFC 4180 quoting
+// (commas, quotes and line breaks inside quotes, a quote written twice),
+// CRLF, LF or CR-only line ends, a UTF-8 byte-order mark at the start.
+// Empty lines give no row. Fields are kept exactly as written, blanks
+// included. A quote inside an unquoted field, anything but a comma or a
+// line end after a closing quote, and a quoted field still open at the
+// end make the text no valid CSV. Only the row being read is held,
+// whatever the length of the text.
 
-#include <csv.h>
-
-#include <functional>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace transfer {
 
-struct CsvRow {
-  int line;  // the line of the text the row starts on, from 1
-  std::vector<std::string> fields;
+// The fields of a row past those a reader holds (CsvReader::HoldAtMost):
+// counted, not kept.
+struct CsvFieldsPast {
+  std::size_t count = 0;
+  bool allEmpty = true;
 };
 
-// Takes the fields as they are read, without holding a row.
-class CsvFieldHandler {
+// Takes the rows as they are read.
+class CsvRowSink {
  public:
-  virtual ~CsvFieldHandler() = default;
-  // Field `index` (from 0) of the row that starts on `line`; the bytes are
-  // valid during the call only.
-  virtual void Field(std::size_t index, std::string_view bytes, int line) = 0;
-  // The end of a row of `fields` fields.
-  virtual void RowEnd(std::size_t fields, int line) = 0;
+  virtual ~CsvRowSink() = default;
+  // The fields of the row that starts on `line` (from 1), and those past
+  // them; the views are valid during the call only.
+  virtual void Row(std::span<const std::string_view> fields, const CsvFieldsPast& past, int line) = 0;
 };
 
 class CsvReader {
  public:
-  explicit CsvReader(CsvFieldHandler& handler);
-  ~CsvReader();
+  explicit CsvReader(CsvRowSink& sink) : sink_(sink) {}
   CsvReader(const CsvReader&) = delete;
   CsvReader& operator=(const CsvReader&) = delete;
 
@@ -44,46 +45,65 @@ class CsvReader {
   // The end of the text: the last row, if it lacks its line end.
   bool Finish();
   const std::optional<std::string>& Error() const { return error_; }
+  // The rows from here on keep at most `fields` fields each, the rest
+  // only counted: a row of a million commas then takes no more memory
+  // than its bytes.
+  void HoldAtMost(std::size_t fields) { holdAtMost_ = fields; }
 
  private:
-  static void OnField(void* chars, std::size_t length, void* self);
-  static void OnRowEnd(int, void* self);
-  bool Start(std::string_view& bytes, bool atEnd);
-  bool FeedLines(std::string_view bytes);
-  bool FeedLinePart(std::string_view part);
-  void Fail();
+  enum class State : unsigned char {
+    Unquoted,    // at the start of a field or in an unquoted one
+    Quoted,      // between the quotes of a quoted field
+    AfterQuote,  // after a quote in a quoted field: its end, or the first of two
+  };
 
-  CsvFieldHandler& handler_;
-  csv_parser parser_{};
-  bool initialized_ = false;
+  bool Start(std::string_view& bytes, bool atEnd);
+  bool Parse(std::string_view bytes);
+  bool ParseUnquoted();
+  bool ParseQuoted();
+  void LineEnd(std::size_t at);
+  void BeginRow(std::size_t at);
+  [[gnu::always_inline]] void EndField(const char* start, std::size_t length) {
+    if (fields_.size() < holdAtMost_) [[likely]] {
+      fields_.emplace_back(start, length);
+    } else {
+      ++past_.count;
+      past_.allEmpty = past_.allEmpty && length == 0;
+    }
+  }
+  void EndRow();
+  void KeepUnread();
+  void Append(std::string_view bytes);
+  bool Refuse(int line);
+
+  CsvRowSink& sink_;
+  // The bytes not yet given as rows: from the start of the row being
+  // read, with room after them that the search for stops may look into.
+  std::string buffer_;
+  std::size_t end_ = 0;         // of the bytes fed
+  std::size_t at_ = 0;          // the next byte to read
+  std::size_t rowStart_ = 0;    // the row being read, once begun
+  std::size_t fieldStart_ = 0;  // the field being read; a quoted one's text is written from here
+  std::size_t written_ = 0;     // the end of a quoted field's text so far
+  bool rowBegun_ = false;
+  State state_ = State::Unquoted;
+  // The fields of the row being read, moved with the buffer's bytes.
+  std::vector<std::string_view> fields_;
+  std::vector<std::size_t> offsets_;
+  std::size_t holdAtMost_ = static_cast<std::size_t>(-1);
+  CsvFieldsPast past_;
+  int line_ = 1;     // the line being read
+  int rowLine_ = 0;  // the line the row being read starts on
+  bool carriageReturnBefore_ = false;  // the byte before buffer_[0]
+  bool endedWithLineEnd_ = false;      // the bytes fed so far
   bool started_ = false;
-  bool afterCarriageReturn_ = false;
-  bool endedWithLineEnd_ = false;
   std::string start_;  // the first bytes, until the byte-order mark is ruled in or out
-  int line_ = 1;       // the line being fed
-  int rowLine_ = 0;    // the line the row being read starts on
-  std::size_t fieldsInRow_ = 0;
   std::optional<std::string> error_;
 };
 
-// Takes each row as it is read; the row is valid during the call only.
-using CsvRowHandler = std::function<void(const CsvRow&)>;
-
-// The rows, each held whole while its handler runs.
-class CsvRowReader : private CsvFieldHandler {
- public:
-  explicit CsvRowReader(CsvRowHandler onRow) : onRow_(std::move(onRow)), reader_(*this) {}
-  bool Feed(std::string_view bytes) { return reader_.Feed(bytes); }
-  bool Finish() { return reader_.Finish(); }
-  const std::optional<std::string>& Error() const { return reader_.Error(); }
-
- private:
-  void Field(std::size_t index, std::string_view bytes, int line) override;
-  void RowEnd(std::size_t fields, int line) override;
-
-  CsvRowHandler onRow_;
-  CsvReader reader_;
-  CsvRow row_{0, {}};
+struct CsvRow {
+  int line;  // the line of the text the row starts on, from 1
+  std::vector<std::string> fields;
 };
 
 struct CsvRows {
@@ -92,7 +112,8 @@ struct CsvRows {
   std::optional<std::string> error;
 };
 
-// Every row of a text held whole.
-CsvRows ReadCsvRows(std::string_view text);
+// Every row of a text held whole, the text fed in pieces of `piece` bytes
+// (all at once by default).
+CsvRows ReadCsvRows(std::string_view text, std::size_t piece = std::string_view::npos);
 
 }  // namespace transfer

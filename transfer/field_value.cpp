@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/real6.h"
+#include "transfer/csv_amount.h"
 #include "transfer/screen_text.h"
 
 namespace transfer {
@@ -76,6 +77,7 @@ std::optional<std::string> StoreMark(const Column& column, std::string_view valu
 // which is the cents divided by 100 (both exact, so the quotient is the
 // nearest).
 std::optional<std::string> StoreAmount(const Column& column, std::string_view value, std::uint8_t* record) {
+  if (ReadCsvAmount(value, record + column.offset)) return std::nullopt;  // the form export writes
   std::size_t at = 0, end = value.size();
   while (at < end && value[at] == ' ') ++at;
   while (end > at && value[end - 1] == ' ') --end;

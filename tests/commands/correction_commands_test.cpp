@@ -162,6 +162,40 @@ TEST(CorrectionCommands, W2cCopiesShowBothColumnsOfTheChangedBoxes) {
   EXPECT_EQ(first.find("50000.00"), std::string::npos) << first;
 }
 
+// Their check is that of the one pass of efw2, iris and pdf: the
+// employer's state number is held to IRIS's characters only where the
+// contractors are filed, and the copies leave out how an e-file cuts a
+// text.
+TEST(CorrectionCommands, CheckTheRecordsAsTheOtherWritingCommands) {
+  testing_support::TempDir dir;
+  FileJaneThenAddBob();
+  ASSERT_EQ(Yearend("iris ACME").exitCode, 0);
+  ASSERT_EQ(Yearend("filed ACME iris").exitCode, 0);
+  data::EmployerRecord employer = testing_support::SampleEmployer();
+  employer.EmployerStateId.Assign("IL-99887\x90");  // CP437 E-acute
+  data::EmployeeRecord jane = testing_support::SampleEmployee();
+  jane.Street.Assign("4500 NORTH LAKE SHORE DRIVE");
+  data::ContractorRecord john = testing_support::SampleContractor();
+  john.StateIncomeTaxWithheld = Amount(12.50);
+  testing_support::WriteFileSet("ACME", employer, {jane, Bob()}, {john});
+  const char kStateNumber[] = "ACME.MPR record 1 (ACME TOOLS INC): warning: state number";
+  const char kStreetCut[] = "ACME.MPE record 1 (DOE, JANE): warning: box f street";
+  const struct {
+    const char* command;
+    bool state_number, street_cut;
+  } kCases[] = {
+      {"efw2 ACME", false, true},     {"w2c ACME", false, true},           {"pdf ACME --w2c", false, false},
+      {"iris ACME", true, false},     {"corrections ACME", true, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.command);
+    CommandRun run = Yearend(c.command);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find(kStateNumber) != std::string::npos, c.state_number) << run.err;
+    EXPECT_EQ(run.err.find(kStreetCut) != std::string::npos, c.street_cut) << run.err;
+  }
+}
+
 TEST(CorrectionCommands, CorrectedThousandNinetyNinesAndNewOriginals) {
   testing_support::TempDir dir;
   WriteProfile();

@@ -218,6 +218,25 @@ TEST(PdfCommand, AnErrorOfARecordNotDrawnDoesNotStopTheOthers) {
   EXPECT_EQ(testing_support::PdfPageCount("ACME.pdf"), 3);
 }
 
+// An SSN two drawn employees hold is said once the records are through,
+// as the check says it, and once by --each, which goes through them
+// twice; NED NONE, who gets no copy, repeats a TIN unsaid.
+TEST(PdfCommand, RepeatedNumbersOfTheRecordsDrawn) {
+  testing_support::TempDir dir;
+  WriteAcme({testing_support::SampleEmployee(), testing_support::SampleEmployee()});
+  dir.WriteFile("ACME.toml", kProfile);
+  const std::string kRepeated =
+      "ACME.MPE record 2 (DOE, JANE): warning: box a social security number 123-45-6789 is also record 1's (DOE, "
+      "JANE)\n";
+  for (const char* arguments : {"pdf ACME", "pdf ACME --each copies"}) {
+    CommandRun run = Yearend(arguments);
+    EXPECT_EQ(run.exitCode, 0) << arguments << ": " << run.err;
+    EXPECT_EQ(run.err, kRepeated) << arguments;
+  }
+  EXPECT_NE(Yearend("check ACME").err.find("ACME.CTR record 3 (NED NONE): warning: recipient's TIN"),
+            std::string::npos);
+}
+
 // How the e-files cut or fold a text is theirs to say: the copies show
 // the whole street, and pdf says nothing of a cut.
 TEST(PdfCommand, SaysNothingOfTheEFilesCuts) {
@@ -296,7 +315,12 @@ TEST(PdfCommand, FortyThousandPages) {
 // the file and the reason; the output never appears, nor a temporary.
 TEST(PdfCommand, AFailedWriteLeavesNothing) {
   testing_support::TempDir dir;
-  WriteAcme(std::vector<data::EmployeeRecord>(200, testing_support::SampleEmployee()));
+  // Each its own SSN, so that the check has nothing to say.
+  std::vector<data::EmployeeRecord> employees(200, testing_support::SampleEmployee());
+  for (std::size_t index = 0; index < employees.size(); ++index) {
+    employees[index].SsnSerial.Assign(std::to_string(1000 + index));
+  }
+  WriteAcme(employees);
   dir.WriteFile("ACME.toml", kProfile);
   ShellRun run = Shell("(ulimit -f 16; exec '" YEAREND_EXECUTABLE "' pdf ACME 2>&1)");
   EXPECT_EQ(run.status, 2);

@@ -73,6 +73,35 @@ TEST(StateEfw2Command, WritesTheStatesFileSaysWhatItHoldsAndReadsItBack) {
   EXPECT_NE(damaged.err.find("CUT.efw2: not a sound EFW2 file: record 6"), std::string::npos) << damaged.err;
 }
 
+// The state's file is checked as the federal one: its employees' repeated
+// SSNs are said at the end, but not an SSN that an employee of another
+// state holds, who is left out; a file it cannot read ends it (exit 2).
+TEST(StateEfw2Command, ChecksItsEmployeesAsTheFederalFile) {
+  testing_support::TempDir dir;
+  WriteProfile();
+  std::vector<data::EmployeeRecord> employees = state_testing::Employees("IL");
+  data::EmployeeRecord elsewhere = employees[0];
+  elsewhere.StateName.Assign("WI");
+  employees.push_back(elsewhere);     // record 4: record 1's SSN, of Wisconsin
+  employees.push_back(employees[1]);  // record 5: record 2 again
+  testing_support::WriteFileSet("ACME", state_testing::Employer("IL"), employees, {});
+  CommandRun run = Yearend("efw2 ACME --state IL");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("ACME.MPE record 5 (Lopez, maria): warning: box a social security number 234-45-6789 is "
+                         "also record 2's (Lopez, maria)\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("record 4"), std::string::npos) << run.err;
+  EXPECT_NE(Yearend("efw2 ACME").err.find("ACME.MPE record 4"), std::string::npos);
+
+  for (const char* file : {"ACME.MPE", "ACME-IL.efw2"}) std::filesystem::remove(file);
+  std::filesystem::create_directory("ACME.MPE");
+  run = Yearend("efw2 ACME --state IL");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "yearend: ACME.MPE: cannot be read: Is a directory\n");
+  EXPECT_FALSE(std::filesystem::exists("ACME-IL.efw2"));
+}
+
 struct Refusal {
   const char* what;
   const char* state;

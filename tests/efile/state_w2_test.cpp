@@ -14,10 +14,10 @@
 #include <map>
 #include <sstream>
 
+#include "commands/efw2_state.h"
 #include "efile/efw2_reader.h"
 #include "efile/efw2_writer.h"
 #include "efile/fixed_record.h"
-#include "efile/state_w2_filing.h"
 #include "efile/state_w2_writer.h"
 #include "files/byte_sink.h"
 #include "tests/efile/state_w2_fixture.h"
@@ -71,11 +71,16 @@ TEST(StateW2Table, EachStateTakesItsAccountForm) {
   }
 }
 
-// The state's file of the fixture, made in the current folder.
-StateW2Filing Filed(const StateW2& state, std::string& bytes) {
+// The state's file of the fixture, made in the current folder; what the
+// run said in `said`.
+commands::StateFileRun Filed(const StateW2& state, std::string& bytes, std::string* said = nullptr) {
   state_testing::WriteFileSet(std::string(state.postal));
   files::StringSink sink(bytes);
-  return FileStateW2(state, "ACME", *filing::FindTaxYear(2026), state_testing::Profile(), sink);
+  std::ostringstream messages;
+  commands::StateFileRun run =
+      commands::FileStateW2(state, "ACME", *filing::FindTaxYear(2026), state_testing::Profile(), sink, messages);
+  if (said != nullptr) *said = messages.str();
+  return run;
 }
 
 std::string Ids(const Efw2Contents& contents) {
@@ -100,9 +105,9 @@ TEST(StateW2File, MatchesTheGoldenFilesAndReadsBackInTheStatesOrder) {
   for (const StateW2& state : StateW2Table()) {
     SCOPED_TRACE(state.postal);
     testing_support::TempDir dir;
-    std::string bytes;
-    StateW2Filing filing = Filed(state, bytes);
-    ASSERT_TRUE(filing.Written()) << (filing.findings.empty() ? "" : filing::FindingText(filing.findings[0]));
+    std::string bytes, said;
+    commands::StateFileRun filing = Filed(state, bytes, &said);
+    ASSERT_TRUE(filing.written) << said;
     EXPECT_EQ(filing.left_out, 1);
     EXPECT_EQ(filing.counts.rs, 2);
     EXPECT_EQ(filing.counts.state_wages, 5000000 + 3000010);

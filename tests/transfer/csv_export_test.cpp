@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
+#include "data/amount_text.h"
+#include "platform/cp437_text.h"
 #include "tests/transfer/transfer_fixture.h"
 #include "transfer/csv_import.h"
+#include "transfer/formula_guard.h"
 
 namespace {
 
@@ -132,6 +138,76 @@ TEST(CsvRoundTrip, FormulasAreGuardedOnTheWayOutAndUnguardedOnTheWayIn) {
     transfer::ImportedRecords back = transfer::ImportRecords(transfer::ContractorLayout(), csv, "C.csv");
     EXPECT_EQ(back.errors, std::vector<std::string>());
     EXPECT_EQ(back.bytes, file);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A row made by the rules one field at a time: the amount text rule with
+// two decimals, X for a mark, a text as the screen shows it behind its
+// formula guard and quoted where it must be.
+std::string RowByTheRules(const transfer::RecordLayout& layout, const std::uint8_t* record) {
+  std::string row;
+  for (const transfer::Column& column : layout.columns) {
+    if (&column != &layout.columns.front()) row += ',';
+    const std::uint8_t* field = record + column.offset;
+    if (column.kind == transfer::ColumnKind::Amount) {
+      std::array<std::uint8_t, 6> bytes;
+      std::copy_n(field, 6, bytes.begin());
+      row += data::AmountText(data::Real6::FromBytes(bytes), 2, 0);
+    } else if (column.kind == transfer::ColumnKind::Mark) {
+      row += field[0] != 0 ? "X" : "";
+    } else {
+      std::string text = platform::Cp437ToUtf8(transfer::FieldText(column, record));
+      row += transfer::CsvField(transfer::WithFormulaGuard(column, text));
+    }
+  }
+  return row + "\r\n";
+}
+
+// Records of any bytes at all (texts of any characters and lengths,
+// amounts of any bits), and records as the screens make them: each row
+// is the one the rules make.
+TEST(CsvExport, EveryRowIsTheOneTheRulesMake) {
+  std::uint64_t state = 0x853C49E6748FEA9Bull;
+  auto next = [&] {
+    state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+    return state;
+  };
+  const std::string characters = std::string("AZaz09 ,\"'=+-@\t\r\n") + "\x80\x90\xE1\xFE\xFF";
+  for (const transfer::RecordLayout* layout :
+       {&transfer::EmployeeLayout(), &transfer::ContractorLayout(), &transfer::EmployerLayout()}) {
+    std::vector<std::uint8_t> file(2000 * layout->recordSize);
+    for (std::size_t at = 0; at < file.size(); at += layout->recordSize) {
+      std::uint8_t* record = file.data() + at;
+      bool anyBytes = (at / layout->recordSize) % 2 == 0;
+      for (const transfer::Column& column : layout->columns) {
+        std::uint8_t* field = record + column.offset;
+        if (column.kind == transfer::ColumnKind::Amount) {
+          data::Real6 amount = data::Real6::FromDouble(static_cast<double>(next() % 2'000'000'000) / 100 - 5e6);
+          std::copy_n(amount.Bytes().begin(), 6, field);
+          if (anyBytes) {
+            for (int i = 0; i < 6; ++i) field[i] = static_cast<std::uint8_t>(next());
+          }
+        } else if (column.kind == transfer::ColumnKind::Mark) {
+          field[0] = next() % 2;
+          field[1] = field[0] ? 'X' : 0;
+        } else {
+          std::size_t length = anyBytes ? next() % 256 : next() % (column.capacity + 1);
+          field[0] = static_cast<std::uint8_t>(length);
+          for (std::size_t i = 1; i <= column.capacity; ++i) {
+            field[i] = anyBytes && next() % 2 ? static_cast<std::uint8_t>(next())
+                                              : static_cast<std::uint8_t>(characters[next() % characters.size()]);
+          }
+        }
+      }
+    }
+    std::string csv = transfer::ExportRecords(*layout, file);
+    std::string expected = csv.substr(0, csv.find("\r\n") + 2);
+    for (std::size_t at = 0; at < file.size(); at += layout->recordSize) expected += RowByTheRules(*layout, file.data() + at);
+    ASSERT_EQ(csv, expected) << layout->what;
   }
 }
 

@@ -135,6 +135,8 @@ TEST(CsvImport, HeaderAndRowShapeErrorsAreReportedAndNothingIsKept) {
         "in.csv line 6, column SsnArea: \"x\" may hold digits only"}},
       {"SsnArea,SsnGroup,SsnSerial,FirstName,LastName\n1,2,3,\"A\"x,B\n",
        {"in.csv line 2: a quote out of place or a quoted field without its closing quote"}},
+      {"SsnArea,SsnGroup,SsnSerial,FirstName,LastName\n,,,,,,,,,,\n1,2,3,A,B,,,,x\n,,,,,,,\"\"\n",
+       {"in.csv line 3: 9 fields where the header has 5"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.csv);
@@ -143,6 +145,34 @@ TEST(CsvImport, HeaderAndRowShapeErrorsAreReportedAndNothingIsKept) {
     EXPECT_TRUE(imported.bytes.empty());
     EXPECT_EQ(imported.count, 0u);
   }
+}
+
+// The text's error is said once, however many feeds come after the one
+// that finds it, and no row after it is read.
+TEST(CsvImport, ATextErrorIsSaidOnceWhateverTheFeedsAfterIt) {
+  std::vector<std::string> said;
+  transfer::CsvImporter importer(
+      transfer::EmployeeLayout(), "in.csv", [](std::span<const std::uint8_t>, int) {},
+      [&](const std::string& message) { said.push_back(message); });
+  importer.Feed("SsnArea,SsnGroup,SsnSerial,FirstName,LastName\n1,2,3,\"A\"x,B\n");
+  for (int i = 0; i < 3; ++i) importer.Feed("x,2,3,A,B\n");
+  importer.Finish();
+  EXPECT_EQ(said, std::vector<std::string>{
+                      "in.csv line 2: a quote out of place or a quoted field without its closing quote"});
+  EXPECT_EQ(importer.Errors(), 1u);
+}
+
+// A row of a million fields, fed in pieces as a file is read: refused
+// for their number, at once.
+TEST(CsvImport, ARowOfAMillionFieldsIsRefusedForTheirNumber) {
+  std::vector<std::string> said;
+  transfer::CsvImporter importer(
+      transfer::EmployeeLayout(), "in.csv", [](std::span<const std::uint8_t>, int) {},
+      [&](const std::string& message) { said.push_back(message); });
+  std::string csv = "SsnArea,SsnGroup,SsnSerial,FirstName,LastName\n1" + std::string(999'999, ',') + "\n";
+  for (std::size_t at = 0; at < csv.size(); at += 4096) importer.Feed(std::string_view(csv).substr(at, 4096));
+  importer.Finish();
+  EXPECT_EQ(said, std::vector<std::string>{"in.csv line 2: 1000000 fields where the header has 5"});
 }
 
 // A quoted field spanning lines is refused on the line its row starts on;
