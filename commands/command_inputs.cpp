@@ -32,13 +32,16 @@ const filing::TaxYear& SupportedTaxYear(int year) {
   return *taxYear;
 }
 
-void RequireFileSetHere(const std::string& name) {
-  const std::string files[] = {name + ".MPR", name + ".MPE", name + ".CTR"};
-  for (const std::string& file : files) {
+bool FileSetHere(const std::string& name) {
+  for (const std::string& file : {name + ".MPR", name + ".MPE", name + ".CTR"}) {
     std::error_code ignored;
-    if (std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) return;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) return true;
   }
-  throw CommandFailure(NoFileSetText(name, files[0], files[1], files[2]));
+  return false;
+}
+
+void RequireFileSetHere(const std::string& name) {
+  if (!FileSetHere(name)) throw CommandFailure(NoFileSetText(name, name + ".MPR", name + ".MPE", name + ".CTR"));
 }
 
 void RequireReadable(const filing::FileSet& set) { RequireReadable(set.Names(), set.damage); }

@@ -24,6 +24,8 @@ const filing::TaxYear& SupportedTaxYear(int year);
 // current folder, so that a mistyped NAME is said to be one before
 // anything else (its profile) is looked for.
 void RequireFileSetHere(const std::string& name);
+// Any data file of set `name` is in the current folder.
+bool FileSetHere(const std::string& name);
 
 // Ends the command for a file that exists but cannot be read, or for a
 // set with no file at all; any other damage is the check's to report.

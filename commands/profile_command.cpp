@@ -24,6 +24,11 @@ int WriteProfile(const std::string& fileSetName, int taxYear) {
   std::string text = filing::ProfileTemplate(fileSetName, taxYear);
   ReplaceWholeFile(fileName, text);
   std::cout << "wrote " << fileName << '\n';
+  // A profile may come before the records; a mistyped name is said.
+  if (!FileSetHere(fileSetName)) {
+    std::cerr << "yearend: note: no file set " << fileSetName << " is here yet (none of " << fileSetName << ".MPR, "
+              << fileSetName << ".MPE, " << fileSetName << ".CTR): is the name right?\n";
+  }
   return kExitDone;
 }
 

@@ -96,26 +96,29 @@ void Damaged(std::size_t index, std::string_view what) {
   throw Efw2Damage("record " + std::to_string(index + 1) + ": " + std::string(what));
 }
 
-std::vector<std::string_view> SplitEfw2Records(std::string_view file) {
-  constexpr std::size_t kLineLength = kEfw2RecordLength + kRecordEnd.size();
+std::vector<std::string_view> SplitFixedRecords(std::string_view file, std::size_t length) {
+  const std::size_t line_length = length + kRecordEnd.size();
+  const std::string size = std::to_string(length);
   if (file.empty()) throw Efw2Damage("the file is empty");
   std::vector<std::string_view> records;
-  for (std::size_t at = 0; at < file.size(); at += kLineLength) {
-    std::string_view line = file.substr(at, kLineLength);
+  for (std::size_t at = 0; at < file.size(); at += line_length) {
+    std::string_view line = file.substr(at, line_length);
     std::size_t index = records.size();
-    if (line.size() < kLineLength) {
-      Damaged(index, std::to_string(line.size()) + " bytes at the end of the file, not " +
-                         std::to_string(kEfw2RecordLength) + " and CR LF");
+    if (line.size() < line_length) {
+      Damaged(index, std::to_string(line.size()) + " bytes at the end of the file, not " + size + " and CR LF");
     }
     std::size_t end = line.find(kRecordEnd);
-    if (end != kEfw2RecordLength) {
-      Damaged(index, end == std::string_view::npos
-                         ? "no CR LF after 512 bytes"
-                         : std::to_string(end) + " bytes before CR LF, not 512");
+    if (end != length) {
+      Damaged(index, end == std::string_view::npos ? "no CR LF after " + size + " bytes"
+                                                   : std::to_string(end) + " bytes before CR LF, not " + size);
     }
-    records.push_back(line.substr(0, kEfw2RecordLength));
+    records.push_back(line.substr(0, length));
   }
   return records;
+}
+
+std::vector<std::string_view> SplitEfw2Records(std::string_view file) {
+  return SplitFixedRecords(file, kEfw2RecordLength);
 }
 
 void ExpectTotals(std::size_t index, const RecordLayout& layout, std::string_view bytes, const RecordTotals& totals,

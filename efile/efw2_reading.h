@@ -16,8 +16,10 @@ namespace efile {
 // Throws Efw2Damage: "record N: what", N counted from 1.
 [[noreturn]] void Damaged(std::size_t index, std::string_view what);
 
-// The 512 bytes of each record of `file`; throws Efw2Damage for an empty
-// file and a record not 512 bytes and CR LF long.
+// The `length` bytes of each record of `file`; throws Efw2Damage for an
+// empty file and a record not `length` bytes and CR LF long.
+std::vector<std::string_view> SplitFixedRecords(std::string_view file, std::size_t length);
+// The same for the 512-byte records of an EFW2 file.
 std::vector<std::string_view> SplitEfw2Records(std::string_view file);
 
 // Record `index`, `bytes`, a record of `layout`, must count

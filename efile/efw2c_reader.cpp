@@ -3,17 +3,12 @@
 #include <string>
 
 #include "efile/efw2_file.h"
+#include "efile/efw2_reading.h"
 #include "efile/fixed_record.h"
 
 namespace efile {
 
 namespace {
-
-constexpr std::size_t kLineLength = kEfw2cRecordLength + kRecordEnd.size();
-
-[[noreturn]] void Damaged(std::size_t index, std::string_view what) {
-  throw Efw2Damage("record " + std::to_string(index + 1) + ": " + std::string(what));
-}
 
 std::string Where(const RecordLayout& record, const LayoutField& field) {
   return std::string(record.id) + " " + std::to_string(field.start) + "-" +
@@ -21,25 +16,6 @@ std::string Where(const RecordLayout& record, const LayoutField& field) {
 }
 
 bool Blank(std::string_view value) { return value.find_first_not_of(' ') == std::string_view::npos; }
-
-std::vector<std::string_view> SplitRecords(std::string_view file) {
-  if (file.empty()) throw Efw2Damage("the file is empty");
-  std::vector<std::string_view> records;
-  for (std::size_t at = 0; at < file.size(); at += kLineLength) {
-    std::string_view line = file.substr(at, kLineLength);
-    std::size_t index = records.size();
-    if (line.size() < kLineLength) {
-      Damaged(index, std::to_string(line.size()) + " bytes at the end of the file, not 1024 and CR LF");
-    }
-    std::size_t end = line.find(kRecordEnd);
-    if (end != static_cast<std::size_t>(kEfw2cRecordLength)) {
-      Damaged(index, end == std::string_view::npos ? "no CR LF after 1024 bytes"
-                                                   : std::to_string(end) + " bytes before CR LF, not 1024");
-    }
-    records.push_back(line.substr(0, kEfw2cRecordLength));
-  }
-  return records;
-}
 
 // An orig member and its correct member: both given or both blank.
 void CheckPairs(std::size_t index, const RecordLayout& record, std::string_view bytes) {
@@ -173,7 +149,7 @@ bool LooksLikeEfw2c(std::string_view file) { return file.starts_with("RCA"); }
 
 Efw2cContents ReadEfw2c(std::string_view file) {
   const Efw2cLayout& layout = Efw2cLayoutTable();
-  std::vector<std::string_view> lines = SplitRecords(file);
+  std::vector<std::string_view> lines = SplitFixedRecords(file, kEfw2cRecordLength);
   ReportOrder order(layout);
   Efw2cContents contents;
   contents.records.reserve(lines.size());

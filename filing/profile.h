@@ -103,25 +103,17 @@ struct ProfileUse {
 // contractors (efw2; iris; pdf), each with the keys it reads.
 std::vector<ProfileUse> FilingUses(bool hasEmployees, bool hasContractors);
 
+// The keys of `keys` and one more.
+template <std::size_t N>
+constexpr std::array<std::string_view, N + 1> WithKey(const std::string_view (&keys)[N], std::string_view more) {
+  std::array<std::string_view, N + 1> all{};
+  for (std::size_t i = 0; i < N; ++i) all[i] = keys[i];
+  all[N] = more;
+  return all;
+}
+
 // A state file whose employer account number needs the profile's location.
-inline constexpr std::string_view kEfw2LocationProfileKeys[] = {
-    "tax_year",
-    "submitter.bso_user_id",
-    "submitter.contact_name",
-    "submitter.phone",
-    "submitter.email",
-    "submitter.preparer_code",
-    "employer.kind",
-    "employer.employment_code",
-    "employer.contact_name",
-    "employer.phone",
-    "employer.email",
-    "employer.third_party_sick_pay",
-    "employer.terminating_business",
-    "employer.nonqualified_457",
-    "employer.signature_pin",
-    "state.location",
-};
+inline constexpr auto kEfw2LocationProfileKeys = WithKey(kEfw2ProfileKeys, "state.location");
 
 // NAME.toml for file set NAME.
 std::string ProfileFileName(const std::string& fileSetName);

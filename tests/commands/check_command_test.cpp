@@ -168,6 +168,9 @@ TEST(ProfileCommand, WritesOwnerOnlyAndNeverOverAnExistingProfile) {
   testing_support::TempDir dir;
   CommandRun run = Yearend("profile ACME --year 2025");
   ASSERT_EQ(run.exitCode, 0) << run.err;
+  // Written before the records are, with a word in case the name is mistyped.
+  EXPECT_EQ(run.err,
+            "yearend: note: no file set ACME is here yet (none of ACME.MPR, ACME.MPE, ACME.CTR): is the name right?\n");
   struct stat info;
   ASSERT_EQ(stat("ACME.toml", &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
