@@ -13,6 +13,11 @@ namespace review {
 
 namespace {
 
+// The form's own legend says Esc quits, as it drops a record being typed;
+// here Esc ends the typing and asks "Correct?" with the values as they stand.
+constexpr int kLegendRow = 24;
+constexpr const char* kReviewLegend = " Enter:next BkSp:back Esc:done";
+
 // Passes over the page until the question is answered Y (true) or Esc
 // (false). Esc in a field ends the pass: the form is shown again with the
 // values as they stand, so the question never stands under a value half
@@ -41,6 +46,9 @@ std::optional<std::vector<std::uint8_t>> Correct(data::Program& program, std::sp
   std::memcpy(&record, stored.data(), sizeof(Record));
   machine.console.NormVideo();
   entry::ShowRecordForm(program, form, recordNumber);
+  machine.console.GotoXY(1, kLegendRow);
+  machine.console.Write(kReviewLegend);
+  machine.console.ClrEol();
   forms::TemplateMark mark = 0;
   std::int16_t count = 0;
   forms::LoadTemplate(machine, form.fieldTemplate, 1, mark, count);

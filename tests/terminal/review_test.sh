@@ -31,6 +31,7 @@ wait_for_text "    3  345-67-8901  PENA            ANA                   12.50"
 keys Down Down Enter
 wait_for_text "Employee entry"
 screen | grep -qF "345-67-8901" || fail "the form does not show record 3's SSN"
+screen | grep -qF "Esc:done" || fail "the legend does not say that Esc ends the typing"
 for _ in $(seq 1 20); do keys Enter; done
 keys -l 1250
 keys Enter
