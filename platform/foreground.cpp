@@ -17,6 +17,20 @@ bool TtouStops() {
   return current.sa_handler != SIG_IGN && sigismember(&blocked, SIGTTOU) == 0;
 }
 
+// Stops the process's group unless a stop signal was noted: true when one
+// was. The signals wait while the note is looked at and the stop is sent,
+// so that one sent just then (`kill %1` sends SIGTERM, then SIGCONT) is
+// noted after the stop, not lost before it.
+bool StopAfterLastLook() {
+  sigset_t stops = StopSignalSet();
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &stops, &before);
+  bool noted = StopSignalReceived() != 0;
+  if (!noted) kill(0, SIGTTOU);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  return noted;
+}
+
 }  // namespace
 
 bool InForeground(int fd) {
@@ -26,9 +40,8 @@ bool InForeground(int fd) {
 
 ForegroundWait WaitForForeground(int fd) {
   while (!InForeground(fd)) {
-    if (StopSignalReceived() != 0) return ForegroundWait::Signalled;
     if (!TtouStops()) return ForegroundWait::Refused;
-    kill(0, SIGTTOU);
+    if (StopAfterLastLook()) return ForegroundWait::Signalled;
   }
   return StopSignalReceived() != 0 ? ForegroundWait::Signalled : ForegroundWait::Foreground;
 }

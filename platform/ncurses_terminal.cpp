@@ -266,7 +266,7 @@ int NcursesTerminal::ReadInput(int waitMs) {
   // What ncurses holds already (a resize, a byte it has taken in) comes
   // first: the wait below sees only the descriptor.
   wtimeout(stdscr, 0);
-  int input = wgetch(stdscr);
+  int input = ReadKeyHere();
   if (input != ERR) {
     earlyErrors_ = 0;
     return input;
@@ -282,7 +282,7 @@ int NcursesTerminal::ReadInput(int waitMs) {
     return ERR;
   }
   CatchUpWithResize();
-  input = wgetch(stdscr);
+  input = ReadKeyHere();
   if (input != ERR) {
     earlyErrors_ = 0;
     return input;
@@ -313,6 +313,17 @@ bool NcursesTerminal::PumpInput(int waitMs) {
   }
   if (input >= 0 && input <= 0xFF) decoder_.Feed(static_cast<std::uint8_t>(input), NowMs());
   return true;
+}
+
+// A run stopped from outside and continued in the background (`kill %1`
+// continues it to let it end) must not read the terminal: the read would
+// stop it again, and the kill would wait for `fg`. It waits for the
+// foreground instead, stopped as the terminal would stop it, and ends at
+// the signal.
+int NcursesTerminal::ReadKeyHere() {
+  if (!InForeground(fileno(input_))) WaitForForeground(fileno(input_));  // a signal is said just below
+  CheckStopSignal();
+  return wgetch(stdscr);
 }
 
 void NcursesTerminal::CheckStopSignal() {

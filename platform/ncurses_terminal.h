@@ -66,6 +66,8 @@ class NcursesTerminal : public Terminal {
   void CatchUpWithResize();
   // One wait for input of at most `waitMs`: a byte, KEY_RESIZE or ERR.
   int ReadInput(int waitMs);
+  // What ncurses has or reads now, read only in the foreground.
+  int ReadKeyHere();
   // Reads what arrives within `waitMs` into the decoder; false when nothing did.
   bool PumpInput(int waitMs);
   void CheckStopSignal();

@@ -85,13 +85,22 @@ void InstallStopSignals() {
   OpenWakePipe();
   SetHandler(NoteStopSignal);
   std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGTTIN, SIG_IGN);
 }
 
 void RemoveStopSignals() {
   SetHandler(SIG_DFL);
   std::signal(SIGXFSZ, SIG_DFL);
+  std::signal(SIGTTIN, SIG_DFL);
   stopSignal = 0;
   DrainWakePipe();
+}
+
+sigset_t StopSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signalNumber : StopSignals()) sigaddset(&set, signalNumber);
+  return set;
 }
 
 int StopSignalReceived() { return stopSignal; }

@@ -8,7 +8,11 @@
 // through WaitForStop, which ends the run at once with 128 + the signal's
 // number, so the terminal is restored on the way out. SIGXFSZ is ignored:
 // a write past the file-size limit fails with EFBIG, a full disk to the
-// file layer.
+// file layer. SIGTTIN is ignored too: a read of the terminal in the
+// background fails instead of stopping the run, which stops itself where
+// it can look at these signals first (foreground.h).
+
+#include <signal.h>
 
 #include "platform/run_end.h"
 
@@ -17,6 +21,9 @@ namespace platform {
 void InstallStopSignals();
 // Default handling again, and no signal noted.
 void RemoveStopSignals();
+
+// The signals above, to block them for a moment.
+sigset_t StopSignalSet();
 
 // The number of the signal noted, 0 when none.
 int StopSignalReceived();

@@ -48,6 +48,9 @@ shell "stty -a > .stty-before"
 
 start "'$program' & echo \$! > .pid"
 wait_for_stopped
+# The shell continues a stopped job it kills only once it knows of the stop.
+shell "jobs"
+wait_for_text "Stopped"
 shell "kill %1"
 wait_for_end
 shell ""
