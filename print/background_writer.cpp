@@ -1,11 +1,11 @@
 #include "print/background_writer.h"
 
-#include "print/quiet_thread.h"
+#include "platform/quiet_thread.h"
 
 namespace print {
 
 BackgroundWriter::BackgroundWriter(platform::Printer& printer, bool spin) : spool_(printer), changed_(spin) {
-  thread_ = StartQuietThread("yearend write", [this] { WriteEach(); });
+  thread_ = platform::StartQuietThread("yearend write", [this] { WriteEach(); });
 }
 
 BackgroundWriter::~BackgroundWriter() {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "print/background_writer.h"
-#include "print/quiet_thread.h"
+#include "platform/quiet_thread.h"
 
 namespace print {
 
@@ -19,7 +19,7 @@ std::size_t ProcessorsToRunOn() {
 bool RunThreadsMaySpin() { return ProcessorsToRunOn() > kBatchParts + 2; }
 
 HelperThread::HelperThread(bool spin) : changed_(spin) {
-  thread_ = StartQuietThread("yearend compose", [this] { RunEach(); });
+  thread_ = platform::StartQuietThread("yearend compose", [this] { RunEach(); });
 }
 
 HelperThread::~HelperThread() {

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs every test: a plain build, then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the tests of the
-# layers that print on several threads, and of check (its contractors
+# layers that print or export on several threads, and of check (its contractors
 # beside its employees), under ThreadSanitizer; and builds
 # the program in Release with GCC and with Clang. Warnings are errors
 # throughout.
@@ -27,8 +27,9 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   run_suite "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DYEAREND_SANITIZE=ON -DYEAREND_BENCH=OFF
 cmake -S "$here" -B "$here/build-threads" -G Ninja -DYEAREND_WARNINGS_AS_ERRORS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DYEAREND_SANITIZE_THREADS=ON -DYEAREND_BENCH=OFF >/dev/null
-cmake --build "$here/build-threads" -j "$jobs" --target print_tests platform_tests commands_tests yearend
+cmake --build "$here/build-threads" -j "$jobs" --target print_tests platform_tests transfer_tests commands_tests yearend
 (cd "$here/build-threads" && TSAN_OPTIONS=halt_on_error=1 tests/print_tests && TSAN_OPTIONS=halt_on_error=1 tests/platform_tests &&
+  TSAN_OPTIONS=halt_on_error=1 tests/transfer_tests --gtest_filter='DataFileExport.*' &&
   TSAN_OPTIONS=halt_on_error=1 tests/commands_tests --gtest_filter='CheckCommand.*:HeldMessages.*')
 configure_and_build "$here/build-release" -DCMAKE_BUILD_TYPE=Release -DYEAREND_TESTS=OFF -DYEAREND_BENCH=OFF
 configure_and_build "$here/build-clang" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \

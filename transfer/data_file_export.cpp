@@ -6,12 +6,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <vector>
 
 #include "data/amount_text.h"
 #include "data/real6.h"
 #include "files/record_file.h"
 #include "platform/run_end.h"
+#include "platform/side_by_side.h"
 #include "transfer/csv_export.h"
 
 namespace transfer {
@@ -60,36 +63,88 @@ class DataFileReader {
   int fd_ = -1;
 };
 
+// A block of records read, and the rows and warnings made of it. Blocks
+// are made side by side, each by a lane of its own, and written in file
+// order.
+struct ExportLane {
+  ExportLane(const RecordLayout& layout, std::size_t blockBytes)
+      : bytes(blockBytes), sink(csv), exporter(layout, sink) {}
+  std::vector<std::uint8_t> bytes;
+  std::size_t wholeBytes = 0;   // the whole records among them
+  std::size_t firstRecord = 0;  // the number of the first, from 1
+  std::string csv;
+  files::StringSink sink;
+  CsvExporter exporter;
+  std::vector<std::string> warnings;
+};
+
+void MakeRows(const RecordLayout& layout, const std::string& dataFile, ExportLane& lane) {
+  lane.csv.clear();
+  lane.warnings.clear();
+  const std::size_t size = layout.recordSize;
+  std::size_t number = lane.firstRecord;
+  for (std::size_t at = 0; at < lane.wholeBytes; at += size, ++number) {
+    const std::uint8_t* record = lane.bytes.data() + at;
+    for (const Column* column : lane.exporter.Record(record)) {
+      lane.warnings.push_back(dataFile + " record " + std::to_string(number) + " (" + PersonOf(layout, record) +
+                              "): warning: " + column->name + " " + AmountOf(*column, record) +
+                              " does not fit the entry field (9999999.99 at most, -999999.99 at least), so an "
+                              "import of this CSV refuses the row: export then import does not give this record "
+                              "back");
+    }
+  }
+}
+
+// The rows go out in slices, so that the output file's buffer fills as it
+// does row by row and its writes keep their size.
+void PutInSlices(files::ByteSink& out, std::string_view bytes) {
+  constexpr std::size_t kSlice = 4096;
+  for (std::size_t at = 0; at < bytes.size(); at += kSlice) out.Put(bytes.substr(at, kSlice));
+}
+
 }  // namespace
 
 ExportOutcome ExportDataFile(const RecordLayout& layout, const std::string& dataFile, files::ByteSink& out,
                              const MessageHandler& warn) {
   DataFileReader reader(dataFile);
-  CsvExporter exporter(layout, out);
-  exporter.Header();
+  CsvExporter(layout, out).Header();
   ExportOutcome outcome;
   const std::size_t size = layout.recordSize;
-  std::vector<std::uint8_t> block(kRecordsABlock * size);
-  std::size_t held = 0;
-  for (;;) {
-    std::size_t got = reader.Read(block.data() + held, block.size() - held);
-    held += got;
-    std::size_t whole = held - held % size;
-    for (std::size_t at = 0; at < whole; at += size) {
-      const std::uint8_t* record = block.data() + at;
-      ++outcome.records;
-      for (const Column* column : exporter.Record(record)) {
-        warn(dataFile + " record " + std::to_string(outcome.records) + " (" + PersonOf(layout, record) +
-             "): warning: " + column->name + " " + AmountOf(*column, record) +
-             " does not fit the entry field (9999999.99 at most, -999999.99 at least), so an import of "
-             "this CSV refuses the row: export then import does not give this record back");
-      }
-    }
-    std::memmove(block.data(), block.data() + whole, held - whole);
-    held -= whole;
-    if (got == 0) break;
+  std::vector<std::unique_ptr<ExportLane>> lanes;
+  for (std::size_t i = 0; i < platform::SideBySideLanes(); ++i) {
+    lanes.push_back(std::make_unique<ExportLane>(layout, kRecordsABlock * size));
   }
-  outcome.partialBytes = held;
+  // The bytes of a partial record at the end of a block, which begin the next.
+  std::vector<std::uint8_t> partial;
+  std::exception_ptr readFailure;
+  for (bool atEnd = false; !atEnd;) {
+    std::size_t filled = 0;
+    while (filled < lanes.size() && !atEnd) {
+      ExportLane& lane = *lanes[filled++];
+      std::memcpy(lane.bytes.data(), partial.data(), partial.size());
+      std::size_t held = partial.size(), got = 0;
+      try {
+        got = reader.Read(lane.bytes.data() + held, lane.bytes.size() - held);
+      } catch (const platform::RunEnd&) {
+        // The rows read before are made and their warnings said first.
+        readFailure = std::current_exception();
+      }
+      held += got;
+      lane.wholeBytes = held - held % size;
+      lane.firstRecord = outcome.records + 1;
+      outcome.records += lane.wholeBytes / size;
+      partial.assign(lane.bytes.begin() + static_cast<std::ptrdiff_t>(lane.wholeBytes),
+                     lane.bytes.begin() + static_cast<std::ptrdiff_t>(held));
+      atEnd = got == 0;
+    }
+    platform::DoSideBySide(filled, [&](std::size_t i) { MakeRows(layout, dataFile, *lanes[i]); });
+    for (std::size_t i = 0; i < filled; ++i) {
+      PutInSlices(out, lanes[i]->csv);
+      for (const std::string& warning : lanes[i]->warnings) warn(warning);
+    }
+    if (readFailure) std::rethrow_exception(readFailure);
+  }
+  outcome.partialBytes = partial.size();
   return outcome;
 }
 

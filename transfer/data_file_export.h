@@ -1,7 +1,8 @@
 #pragma once
-// A data file exported as CSV in one pass: its records read in blocks and
-// each written as a row at once, so any number of records takes the
-// memory of a block.
+// A data file exported as CSV in one pass: its records read in blocks,
+// the rows of a few blocks made side by side (platform/side_by_side.h)
+// and written in file order, so any number of records takes the memory of
+// those few blocks.
 
 #include <cstddef>
 #include <string>

@@ -1,9 +1,9 @@
-#include "print/quiet_thread.h"
+#include "platform/quiet_thread.h"
 
 #include <pthread.h>
 #include <signal.h>
 
-namespace print {
+namespace platform {
 
 std::thread StartQuietThread(const char* name, std::function<void()> body) {
   sigset_t all;
@@ -21,4 +21,4 @@ std::thread StartQuietThread(const char* name, std::function<void()> body) {
   }
 }
 
-}  // namespace print
+}  // namespace platform
