@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -121,7 +122,7 @@ ExportOutcome ExportDataFile(const RecordLayout& layout, const std::string& data
     std::size_t filled = 0;
     while (filled < lanes.size() && !atEnd) {
       ExportLane& lane = *lanes[filled++];
-      std::memcpy(lane.bytes.data(), partial.data(), partial.size());
+      std::copy(partial.begin(), partial.end(), lane.bytes.begin());
       std::size_t held = partial.size(), got = 0;
       try {
         got = reader.Read(lane.bytes.data() + held, lane.bytes.size() - held);
