@@ -300,6 +300,34 @@ Finding ProfileWarning(const std::string& fileName, int line, std::string proble
   return finding;
 }
 
+bool IsKnownKey(std::string_view path) {
+  return path == kTaxYearKey ||
+         std::any_of(std::begin(kKeys), std::end(kKeys), [&](const ProfileKey& key) { return key.path == path; });
+}
+
+// A table some key lies in: "employer" for "employer.kind".
+bool IsKnownTable(std::string_view path) {
+  return std::any_of(std::begin(kKeys), std::end(kKeys), [&](const ProfileKey& key) {
+    return key.path.size() > path.size() && key.path.substr(0, path.size()) == path && key.path[path.size()] == '.';
+  });
+}
+
+// Every key of `table` (under `prefix`) that no command reads: a misspelt
+// key would otherwise leave its value at the default without a word.
+void FindUnknownKeys(const toml::table& table, const std::string& prefix, const std::string& fileName,
+                     std::vector<Finding>& findings) {
+  for (const auto& [name, node] : table) {
+    std::string path = prefix.empty() ? std::string(name.str()) : prefix + "." + std::string(name.str());
+    if (IsKnownKey(path)) continue;
+    if (IsKnownTable(path) && node.is_table()) {
+      FindUnknownKeys(*node.as_table(), path, fileName, findings);
+      continue;
+    }
+    findings.push_back(ProfileWarning(fileName, LineOf(node),
+                                      path + ": no key of the profile, so no command reads it (is it misspelt?)"));
+  }
+}
+
 }  // namespace
 
 ProfileError::ProfileError(std::vector<std::string> messages)
@@ -365,6 +393,10 @@ std::vector<Finding> CheckProfile(const std::string& fileSetName, std::span<cons
     if (commands.empty()) continue;
     findings.push_back(ProfileWarning(fileName, problem.line, ProblemText(problem) + "; " + NeedText(commands)));
   }
+  std::vector<Finding> unknown;
+  FindUnknownKeys(*table, "", fileName, unknown);
+  std::stable_sort(unknown.begin(), unknown.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  findings.insert(findings.end(), unknown.begin(), unknown.end());
   return findings;
 }
 

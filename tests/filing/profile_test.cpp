@@ -205,6 +205,17 @@ TEST(Profile, CheckNamesWhatTheFilingCommandsWouldLack) {
             "ACME.toml: warning: missing key submitter.email; yearend efw2 needs it\n"
             "ACME.toml: warning: missing key submitter.preparer_code; yearend efw2 needs it\n"
             "ACME.toml: warning: missing key employer.email; yearend efw2 needs it\n");
+  // A misspelt key would leave its value at the default without a word.
+  dir.WriteFile("ACME.toml", "tax_year = 2026\n[employer]\nkind = \"N\"\nthird_party_sickpay = true\n"
+                             "[payers]\ncombined_federal_state = true\n[form941]\nline4 = 1\n");
+  std::string said = texts(false, true);
+  EXPECT_NE(said.find("ACME.toml line 4: warning: employer.third_party_sickpay: no key of the profile, so no "
+                      "command reads it (is it misspelt?)\n"
+                      "ACME.toml line 5: warning: payers: no key"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("ACME.toml line 8: warning: form941.line4: no key"), std::string::npos) << said;
+  EXPECT_EQ(said.find("employer.kind:"), std::string::npos) << said;
 }
 
 }  // namespace
