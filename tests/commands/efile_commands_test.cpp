@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
+#include <sstream>
 
+#include "efile/efw2_writer.h"
 #include "files/temporary_name.h"
+#include "filing/file_set.h"
+#include "filing/profile.h"
 #include "tests/support/file_set_writer.h"
 #include "tests/support/run_yearend.h"
 #include "tests/support/temp_dir.h"
@@ -82,6 +87,54 @@ TEST(Efw2Command, WritesTheFileAndPrintsTheW3Totals) {
   CommandRun damaged = Yearend("efw2 ACME --explain CUT.efw2");
   EXPECT_EQ(damaged.exitCode, 2);
   EXPECT_NE(damaged.err.find("CUT.efw2: not a sound EFW2 file: record 6"), std::string::npos) << damaged.err;
+}
+
+// The numbers of the records the lines of `err` name, in their order.
+std::vector<int> RecordsSaid(const std::string& err) {
+  std::vector<int> records;
+  std::istringstream lines(err);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("ACME.MPE record ", 0) == 0) records.push_back(std::stoi(line.substr(16)));
+  }
+  return records;
+}
+
+// The employees are checked and their RWs and ROs built in blocks side by
+// side, several blocks a round: the file is the one the writer makes of
+// the employees in turn, and the lines come in record order, across the
+// edges of blocks and rounds and past the check's first error.
+TEST(Efw2Command, BlocksSideBySideKeepTheFileAndTheLinesInRecordOrder) {
+  testing_support::TempDir dir;
+  WriteProfile();
+  // Each one tipped (an RW and an RO) with a street cut to its field.
+  std::vector<data::EmployeeRecord> employees(4700, Employees()[1]);
+  for (std::size_t i = 0; i < employees.size(); ++i) employees[i].SsnSerial.Assign(std::to_string(1000 + i));
+  const std::set<int> accented{1, 512, 513, 2048, 2049, 2050, 4096, 4097, 4700};
+  for (int record : accented) employees[static_cast<std::size_t>(record - 1)].LastName.Assign("M\x9ALLER");
+  std::vector<int> expected;
+  for (int record = 1; record <= static_cast<int>(employees.size()); ++record) {
+    expected.insert(expected.end(), accented.count(record) ? 2 : 1, record);
+  }
+  data::EmployerRecord employer = testing_support::SampleEmployer();
+  testing_support::WriteFileSet("ACME", employer, employees, {});
+  CommandRun clean = Yearend("efw2 ACME");
+  ASSERT_EQ(clean.exitCode, 0) << clean.err;
+  EXPECT_EQ(RecordsSaid(clean.err), expected);
+  EXPECT_EQ(clean.err.find("is cut to its"), std::string::npos) << "said twice";
+  filing::Profile profile = filing::ReadProfile("ACME.toml", filing::kEfw2ProfileKeys);
+  efile::Efw2Output whole = efile::WriteEfw2(filing::FileSetOf("ACME", employer, employees, {}), profile);
+  std::ostringstream written;
+  written << std::ifstream("ACME.efw2", std::ios::binary).rdbuf();
+  EXPECT_TRUE(written.str() == whole.bytes) << "the file differs from the writer's in turn";
+
+  employees[2999].SsnArea.Assign("666");
+  testing_support::WriteFileSet("ACME", employer, employees, {});
+  CommandRun refused = Yearend("efw2 ACME");
+  EXPECT_EQ(refused.exitCode, 1);
+  expected.insert(std::find(expected.begin(), expected.end(), 3000), 3000);
+  EXPECT_EQ(RecordsSaid(refused.err), expected);
+  EXPECT_NE(refused.err.find("yearend: 1 error (ACME.MPE record 3000) stops the EFW2 file; nothing written\n"),
+            std::string::npos);
 }
 
 struct Refusal {
