@@ -133,6 +133,10 @@ bool EmployeeTaken(const filing::RecordChoice& choice, const data::EmployeeRecor
   return choice.Employee(record);
 }
 
+bool ContractorTaken(const filing::RecordChoice& choice, const data::ContractorRecord& record) {
+  return choice.Contractor(record);
+}
+
 }  // namespace
 
 const data::EmployeeRecord* CheckPass::ReadEmployee() { return NextTakenRecord(set_.Employees(), EmployeeTaken); }
@@ -141,6 +145,16 @@ void CheckPass::SayEmployeeReadDamage() {
   step_findings_.clear();
   SayReadDamage(set_.Employees(), employee_damage_at_open_);
   employee_damage_at_open_ = set_.Employees().Damage().size();
+}
+
+const data::ContractorRecord* CheckPass::ReadContractor() {
+  return NextTakenRecord(set_.Contractors(), ContractorTaken);
+}
+
+void CheckPass::SayContractorReadDamage() {
+  step_findings_.clear();
+  SayReadDamage(set_.Contractors(), contractor_damage_at_open_);
+  contractor_damage_at_open_ = set_.Contractors().Damage().size();
 }
 
 void CheckPass::SayMadeElsewhere(std::string_view lines, std::span<const ErrorPlace> errors) {
@@ -155,10 +169,7 @@ const data::EmployeeRecord* CheckPass::NextEmployee() {
 }
 
 const data::ContractorRecord* CheckPass::NextContractor() {
-  const data::ContractorRecord* contractor = NextTaken(
-      set_.Contractors(),
-      [](const filing::RecordChoice& choice, const data::ContractorRecord& record) { return choice.Contractor(record); },
-      contractor_damage_at_open_);
+  const data::ContractorRecord* contractor = NextTaken(set_.Contractors(), ContractorTaken, contractor_damage_at_open_);
   if (contractor != nullptr) forms_ = &check_.Contractor(*contractor, record_);
   return contractor;
 }

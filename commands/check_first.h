@@ -98,6 +98,9 @@ class CheckPass {
   // records' findings.
   const data::EmployeeRecord* ReadEmployee();
   void SayEmployeeReadDamage();
+  // The same for the contractors.
+  const data::ContractorRecord* ReadContractor();
+  void SayContractorReadDamage();
   // Lines said for the records read by ReadEmployee (their findings, a
   // writer's notes and errors), as made elsewhere, and the places of the
   // errors among them.

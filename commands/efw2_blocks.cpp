@@ -1,10 +1,9 @@
 #include "commands/efw2_blocks.h"
 
 #include <memory>
-#include <utility>
 #include <vector>
 
-#include "platform/side_by_side.h"
+#include "commands/lane_rounds.h"
 
 namespace commands {
 
@@ -173,65 +172,43 @@ class Lane : public filing::FindingSink, public efile::WriterReport {
 }  // namespace
 
 int CheckAndWriteEmployees(CheckPass& pass, const efile::Efw2Layout& layout, efile::Efw2Writer* writer) {
-  // While the lanes of one round check and build, this thread says and
-  // writes the round before and reads the next.
-  struct Round {
-    std::vector<std::unique_ptr<Lane>> lanes;
-    std::size_t filled = 0;
-  };
-  Round rounds[2];
-  for (Round& round : rounds) {
-    for (std::size_t lane = 0; lane < platform::SideBySideLanes(); ++lane) {
-      round.lanes.push_back(std::make_unique<Lane>(pass, layout, pass.Check()));
-    }
+  std::vector<std::unique_ptr<Lane>> lanes;
+  for (std::size_t lane = 0; lane < 2 * LanesARound(); ++lane) {
+    lanes.push_back(std::make_unique<Lane>(pass, layout, pass.Check()));
   }
   bool check_passed = pass.CheckPassed();
   bool at_end = false;
   int employees = 0;
-  auto read = [&](Round& round) {
-    for (round.filled = 0; round.filled < round.lanes.size() && !at_end; ++round.filled) {
-      Lane& lane = *round.lanes[round.filled];
-      lane.records.clear();
-      lane.numbers.clear();
-      while (lane.records.size() < kRecordsABlock) {
-        const data::EmployeeRecord* employee = pass.ReadEmployee();
-        if (employee == nullptr) {
-          at_end = true;
-          break;
-        }
-        lane.records.push_back(*employee);
-        lane.numbers.push_back(pass.Record());
+  auto fill = [&](Lane& lane) {
+    lane.records.clear();
+    lane.numbers.clear();
+    while (!at_end && lane.records.size() < kRecordsABlock) {
+      const data::EmployeeRecord* employee = pass.ReadEmployee();
+      if (employee == nullptr) {
+        at_end = true;
+        break;
       }
-      employees += static_cast<int>(lane.records.size());
+      lane.records.push_back(*employee);
+      lane.numbers.push_back(pass.Record());
     }
+    employees += static_cast<int>(lane.records.size());
+    return !lane.records.empty();
   };
-  auto say = [&](Round& round) {
-    for (std::size_t lane = 0; lane < round.filled; ++lane) round.lanes[lane]->Say(pass, writer, check_passed);
-    round.filled = 0;
-  };
-  Round* checked = &rounds[0];
-  Round* said = &rounds[1];
-  read(*checked);
-  while (checked->filled > 0) {
+  // The check may find an error in the round said meanwhile: the records
+  // built then are left out as they are said.
+  bool write = false;
+  auto before_round = [&] {
     // The places of the SSNs of the round's records, past those made at
     // the open when the file grew.
     pass.Check().MakeRoomForEmployees(static_cast<std::size_t>(pass.Record()));
-    // The check may have found an error meanwhile: the records built then
-    // are left out as they are said.
-    bool write = writer != nullptr && check_passed;
-    platform::DoSideBySide(checked->filled + 1, [&, checked, said](std::size_t piece) {
-      if (piece > 0) return checked->lanes[piece - 1]->Go(write);
-      say(*said);
-      read(*said);
-    });
-    std::swap(checked, said);
-  }
-  say(*said);
-  for (const Round& round : rounds) {
-    for (const std::unique_ptr<Lane>& lane : round.lanes) {
-      pass.Check().AddCountsOf(lane->Check());
-      pass.Check().AddTotalsOf(lane->Check());
-    }
+    write = writer != nullptr && check_passed;
+  };
+  GoInRounds<Lane>(
+      lanes, fill, [&](Lane& lane) { lane.Go(write); }, [&](const Lane& lane) { lane.Say(pass, writer, check_passed); },
+      before_round);
+  for (const std::unique_ptr<Lane>& lane : lanes) {
+    pass.Check().AddCountsOf(lane->Check());
+    pass.Check().AddTotalsOf(lane->Check());
   }
   pass.SayEmployeeReadDamage();
   return employees;

@@ -30,7 +30,7 @@ cmake -S "$here" -B "$here/build-threads" -G Ninja -DYEAREND_WARNINGS_AS_ERRORS=
 cmake --build "$here/build-threads" -j "$jobs" --target print_tests platform_tests transfer_tests commands_tests yearend
 (cd "$here/build-threads" && TSAN_OPTIONS=halt_on_error=1 tests/print_tests && TSAN_OPTIONS=halt_on_error=1 tests/platform_tests &&
   TSAN_OPTIONS=halt_on_error=1 tests/transfer_tests --gtest_filter='DataFileExport.*' &&
-  TSAN_OPTIONS=halt_on_error=1 tests/commands_tests --gtest_filter='CheckCommand.*:HeldMessages.*:Efw2Command.*')
+  TSAN_OPTIONS=halt_on_error=1 tests/commands_tests --gtest_filter='CheckCommand.*:HeldMessages.*:Efw2Command.*:IrisCommand.*')
 configure_and_build "$here/build-release" -DCMAKE_BUILD_TYPE=Release -DYEAREND_TESTS=OFF -DYEAREND_BENCH=OFF
 configure_and_build "$here/build-clang" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
   -DYEAREND_TESTS=OFF -DYEAREND_BENCH=OFF
