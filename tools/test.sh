@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs every test: a plain build, then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the tests of the
-# layers that print or export on several threads, and of check (its contractors
-# beside its employees), under ThreadSanitizer; and builds
+# layers that print or export on several threads, of check (its contractors
+# beside its employees) and of efw2 and iris (their blocks of records side by
+# side), under ThreadSanitizer; and builds
 # the program in Release with GCC and with Clang. Warnings are errors
 # throughout.
 # YEAREND_JOBS limits the parallel jobs (default: one per processor).
