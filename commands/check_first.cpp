@@ -106,36 +106,70 @@ void CheckPass::SayReadDamage(Stream& records, std::size_t known) {
 }
 
 template <typename Kind, typename Takes>
-const Kind* CheckPass::NextTaken(filing::RecordStream<Kind>& records, Takes takes, std::size_t& damage_said) {
+const Kind* CheckPass::NextTakenRecord(filing::RecordStream<Kind>& records, Takes takes) {
   step_findings_.clear();
   const Kind* record = records.Next();
   while (record != nullptr && scope_.choice != nullptr && !takes(*scope_.choice, *record)) {
     ++left_out_;
     record = records.Next();
   }
-  if (record == nullptr) {
-    SayReadDamage(records, damage_said);
-    damage_said = records.Damage().size();
-    return nullptr;
-  }
-  record_ = records.Number();
+  if (record != nullptr) record_ = records.Number();
   return record;
 }
 
+template <typename Kind, typename Takes>
+const Kind* CheckPass::NextTaken(filing::RecordStream<Kind>& records, Takes takes, std::size_t& damage_said) {
+  const Kind* record = NextTakenRecord(records, takes);
+  if (record == nullptr) {
+    SayReadDamage(records, damage_said);
+    damage_said = records.Damage().size();
+  }
+  return record;
+}
+
+namespace {
+
+bool EmployeeTaken(const filing::RecordChoice& choice, const data::EmployeeRecord& record) {
+  return choice.Employee(record);
+}
+
+bool ContractorTaken(const filing::RecordChoice& choice, const data::ContractorRecord& record) {
+  return choice.Contractor(record);
+}
+
+}  // namespace
+
+const data::EmployeeRecord* CheckPass::ReadEmployee() { return NextTakenRecord(set_.Employees(), EmployeeTaken); }
+
+void CheckPass::SayEmployeeReadDamage() {
+  step_findings_.clear();
+  SayReadDamage(set_.Employees(), employee_damage_at_open_);
+  employee_damage_at_open_ = set_.Employees().Damage().size();
+}
+
+const data::ContractorRecord* CheckPass::ReadContractor() {
+  return NextTakenRecord(set_.Contractors(), ContractorTaken);
+}
+
+void CheckPass::SayContractorReadDamage() {
+  step_findings_.clear();
+  SayReadDamage(set_.Contractors(), contractor_damage_at_open_);
+  contractor_damage_at_open_ = set_.Contractors().Damage().size();
+}
+
+void CheckPass::SayMadeElsewhere(std::string_view lines, std::span<const ErrorPlace> errors) {
+  messages_ << lines;
+  for (const ErrorPlace& place : errors) places_.Add(place);
+}
+
 const data::EmployeeRecord* CheckPass::NextEmployee() {
-  const data::EmployeeRecord* employee = NextTaken(
-      set_.Employees(),
-      [](const filing::RecordChoice& choice, const data::EmployeeRecord& record) { return choice.Employee(record); },
-      employee_damage_at_open_);
+  const data::EmployeeRecord* employee = NextTaken(set_.Employees(), EmployeeTaken, employee_damage_at_open_);
   if (employee != nullptr) check_.Employee(*employee, record_);
   return employee;
 }
 
 const data::ContractorRecord* CheckPass::NextContractor() {
-  const data::ContractorRecord* contractor = NextTaken(
-      set_.Contractors(),
-      [](const filing::RecordChoice& choice, const data::ContractorRecord& record) { return choice.Contractor(record); },
-      contractor_damage_at_open_);
+  const data::ContractorRecord* contractor = NextTaken(set_.Contractors(), ContractorTaken, contractor_damage_at_open_);
   if (contractor != nullptr) forms_ = &check_.Contractor(*contractor, record_);
   return contractor;
 }

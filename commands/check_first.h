@@ -91,6 +91,21 @@ class CheckPass {
   // call. A file that cannot be read to its end is said then.
   const data::EmployeeRecord* NextEmployee();
   const data::ContractorRecord* NextContractor();
+  // For a run that checks blocks of employees elsewhere (on helpers, with
+  // checks of their own): the next employee record the run files, not
+  // checked, or nullptr after the last; valid until the next call. The
+  // damage the reads found is said by SayEmployeeReadDamage, after the
+  // records' findings.
+  const data::EmployeeRecord* ReadEmployee();
+  void SayEmployeeReadDamage();
+  // The same for the contractors.
+  const data::ContractorRecord* ReadContractor();
+  void SayContractorReadDamage();
+  // Lines said for the records read by ReadEmployee (their findings, a
+  // writer's notes and errors), as made elsewhere, and the places of the
+  // errors among them.
+  void SayMadeElsewhere(std::string_view lines, std::span<const ErrorPlace> errors);
+
   // The number (from 1) of the record given last, and its forms.
   int Record() const { return record_; }
   const filing::W2Boxes& Boxes() { return check_.EmployeeBoxes(); }
@@ -149,6 +164,9 @@ class CheckPass {
   // `damage_said` is said.
   template <typename Kind, typename Takes>
   const Kind* NextTaken(filing::RecordStream<Kind>& records, Takes takes, std::size_t& damage_said);
+  // The same, the damage left for later.
+  template <typename Kind, typename Takes>
+  const Kind* NextTakenRecord(filing::RecordStream<Kind>& records, Takes takes);
 
   filing::FileSetStream set_;
   const filing::TaxYear& tax_year_;

@@ -12,6 +12,7 @@
 #include "commands/check_first.h"
 #include "commands/command_list.h"
 #include "commands/command_output.h"
+#include "commands/efw2_blocks.h"
 #include "commands/efw2_state.h"
 #include "commands/message_stream.h"
 #include "efile/efw2_explain.h"
@@ -62,12 +63,8 @@ int WriteEfw2File(const Efw2Options& options) {
                    efile::Efw2Sources{pass.Names().employerFileName, pass.Names().employeeFileName}, *output,
                    pass.Report());
   }
-  int employees = 0;
-  while (const data::EmployeeRecord* employee = pass.NextEmployee()) {
-    ++employees;
-    // After the check's first error only the check goes on, to say every one.
-    if (writer && pass.CheckPassed()) writer->AddEmployee(pass.Boxes(), *employee, pass.Record());
-  }
+  // After the check's first error only the check goes on, to say every one.
+  int employees = CheckAndWriteEmployees(pass, layout, writer ? &*writer : nullptr);
   pass.Finish();
   if (pass.Sound() && employees == 0) {
     pass.Error(pass.Names().employeeFileName + ": error: no employee records, no W-2 to file",

@@ -9,6 +9,7 @@
 
 #include "commands/check_first.h"
 #include "commands/command_list.h"
+#include "commands/iris_blocks.h"
 #include "commands/iris_output_files.h"
 #include "commands/message_stream.h"
 #include "efile/iris_writer.h"
@@ -46,10 +47,8 @@ int WriteIrisFiles(const std::string& name, const std::string& prefix_option) {
                    efile::IrisSources{pass.Names().employerFileName, pass.Names().contractorFileName}, files,
                    pass.Report());
   }
-  while (pass.NextContractor() != nullptr) {
-    // After the check's first error only the check goes on, to say every one.
-    if (writer && pass.CheckPassed()) writer->AddContractor(pass.Forms(), pass.Record());
-  }
+  // After the check's first error only the check goes on, to say every one.
+  CheckAndWriteContractors(pass, writer ? &*writer : nullptr);
   pass.Finish();
   if (!pass.Sound() || !writer) {
     messages << pass.RefusalLine("the IRIS files") << '\n';

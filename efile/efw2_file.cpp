@@ -17,8 +17,8 @@ RecordTotals::RecordTotals(const RecordLayout& added, const RecordLayout& total)
   }
 }
 
-void RecordTotals::Add(const RecordBuilder& record) {
-  for (const auto& [field, cents] : record.Amounts()) {
+void RecordTotals::Add(RecordAmounts amounts) {
+  for (const auto& [field, cents] : amounts) {
     std::size_t index = total_of_field_[static_cast<std::size_t>(field - added_fields_)];
     if (index != kNoTotal) totals_[index].cents += cents;
   }
@@ -52,11 +52,17 @@ void Efw2FileWriter::Put(std::string_view record) {
 }
 
 void Efw2FileWriter::AddEmployee(const RecordBuilder& rw, const RecordBuilder* ro) {
-  Put(rw.Bytes());
-  rw_totals_.Add(rw);
+  BuiltRecord built_ro;
+  if (ro != nullptr) built_ro = {ro->Bytes(), ro->Amounts()};
+  AddEmployee(BuiltRecord{rw.Bytes(), rw.Amounts()}, ro != nullptr ? &built_ro : nullptr);
+}
+
+void Efw2FileWriter::AddEmployee(const BuiltRecord& rw, const BuiltRecord* ro) {
+  Put(rw.bytes);
+  rw_totals_.Add(rw.amounts);
   if (ro != nullptr) {
-    Put(ro->Bytes());
-    ro_totals_.Add(*ro);
+    Put(ro->bytes);
+    ro_totals_.Add(ro->amounts);
   }
 }
 

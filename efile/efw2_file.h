@@ -5,6 +5,7 @@
 // Every record is 512 bytes followed by CR LF.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,15 @@ struct Efw2Summary {
   std::vector<RecordTotal> ru_totals;
 };
 
+// The amounts a record was given, by field.
+using RecordAmounts = std::span<const std::pair<const LayoutField*, std::int64_t>>;
+
+// An RW or RO built ahead of its turn: its bytes and its amounts.
+struct BuiltRecord {
+  std::string_view bytes;
+  RecordAmounts amounts;
+};
+
 // Adds up records of one type into the totals of another (RW into RT, RO
 // into RU): each money field of the total record with the key of a money
 // field of the added record.
@@ -37,7 +47,9 @@ class RecordTotals {
  public:
   RecordTotals(const RecordLayout& added, const RecordLayout& total);
   // Adds the amounts `record` was given (a builder of the added layout).
-  void Add(const RecordBuilder& record);
+  void Add(const RecordBuilder& record) { Add(RecordAmounts(record.Amounts())); }
+  // Adds the amounts of a record of the added layout.
+  void Add(RecordAmounts amounts);
   // Adds the money fields of a sound record read back.
   void Add(std::string_view record);
   const std::vector<RecordTotal>& Totals() const { return totals_; }
@@ -86,6 +98,7 @@ class Efw2FileWriter {
   Efw2FileWriter(const Efw2Layout& layout, files::ByteSink& sink);
   // Puts an RW and its RO (none when null), adding them up.
   void AddEmployee(const RecordBuilder& rw, const RecordBuilder* ro);
+  void AddEmployee(const BuiltRecord& rw, const BuiltRecord* ro);
   // Puts a record of the file that is not added up (RA, RE, a state's RS
   // or total records): 512 bytes.
   void Put(std::string_view record);

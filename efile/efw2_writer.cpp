@@ -56,6 +56,15 @@ bool Efw2Writer::AddEmployee(const filing::W2Boxes& w2, const data::EmployeeReco
   return true;
 }
 
+bool Efw2Writer::AddBuiltEmployee(bool built, const BuiltRecord& rw, const BuiltRecord* ro) {
+  if (!built) {
+    gate_.Close();
+    return false;
+  }
+  if (Sound()) file_.AddEmployee(rw, ro);
+  return true;
+}
+
 const Efw2Summary& Efw2Writer::Finish() {
   if (Sound()) file_.Finish();
   return file_.Summary();

@@ -72,6 +72,10 @@ class Efw2Writer {
   // puts them on the sink. A value the file cannot hold is reported and
   // returns false; from the first such error on nothing more is put.
   bool AddEmployee(const filing::W2Boxes& w2, const data::EmployeeRecord& employee, int record);
+  // The same for an employee whose RW and RO (none when null) were built
+  // ahead by EmployeeRecords, what that reported said already: `built`
+  // false (an error) closes the gate.
+  bool AddBuiltEmployee(bool built, const BuiltRecord& rw, const BuiltRecord* ro);
 
   // Puts RT, RU when any RO was written, and RF, unless an error was
   // reported; what the file holds.

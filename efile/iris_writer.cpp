@@ -473,8 +473,10 @@ class IrisWriter::Rows {
     }
   }
 
-  // Puts the rows only when no error was reported before nor for them.
-  bool Add(const filing::Contractor1099s& forms, int record) {
+  // Makes the rows of a contractor and hands each to take(files, line)
+  // only when no error was reported before nor for it; false on an error.
+  template <typename Take>
+  bool Make(const filing::Contractor1099s& forms, int record, Take take) {
     std::size_t errors = errors_;
     bool sound = errors_ == 0;
     RowSource source{sources_.contractor_file_name, record, &forms.recipient.name, counting_};
@@ -482,15 +484,30 @@ class IrisWriter::Rows {
     std::size_t parties = row_.Mark();
     if (forms.nec) {
       PutNec(row_, *forms.nec, payer_state_);
-      if (sound && errors_ == errors) PutRow(nec_);
+      if (sound && errors_ == errors) take(nec_, Line(nec_));
       row_.ResetTo(parties);
     }
     if (forms.misc) {
       PutMisc(row_, *forms.misc, payer_state_);
-      if (sound && errors_ == errors) PutRow(misc_);
+      if (sound && errors_ == errors) take(misc_, Line(misc_));
     }
     row_.ResetTo(0);
     return errors_ == errors;
+  }
+
+  // Puts the rows only when no error was reported before nor for them.
+  bool Add(const filing::Contractor1099s& forms, int record) {
+    return Make(forms, record, [this](FormFiles& files, std::string_view line) { PutLine(files, line); });
+  }
+
+  // The rows made ahead by an IrisRowMaker, put only when no error was
+  // reported before.
+  bool AddMade(const IrisMadeRows& made) {
+    bool sound = errors_ == 0;
+    if (sound && made.nec_row) PutLine(nec_, *made.nec_row);
+    if (sound && made.misc_row) PutLine(misc_, *made.misc_row);
+    if (made.error) ++errors_;
+    return !made.error;
   }
 
   bool Sound() const { return errors_ == 0; }
@@ -545,14 +562,9 @@ class IrisWriter::Rows {
     return parts;
   }
 
-  void PutRow(FormFiles& files) {
+  // The row of the values given, in `files`' columns.
+  std::string_view Line(FormFiles& files) {
     if (row_.NewlyGiven()) Plan();
-    if (files.forms % kIrisFormsPerFile == 0) {
-      EndFile(files);
-      files.file_name = IrisFileName(files.form, files.forms / kIrisFormsPerFile + 1);
-      files.sink = &files_.Begin(files.file_name, files.form);
-      files.sink->Put(files.header);
-    }
     // Written in place into room enough for every field quoted.
     std::size_t room = files.fixed_bytes + 2;
     for (std::size_t slot : files.changing) room += 2 * row_.At(slot).size() + 3;
@@ -570,7 +582,19 @@ class IrisWriter::Rows {
     }
     *out++ = '\r';
     *out++ = '\n';
-    files.sink->Put(std::string_view(begin, static_cast<std::size_t>(out - begin)));
+    return std::string_view(begin, static_cast<std::size_t>(out - begin));
+  }
+
+  // Puts a row on the file of its form, begun when it is the first of the
+  // file.
+  void PutLine(FormFiles& files, std::string_view line) {
+    if (files.forms % kIrisFormsPerFile == 0) {
+      EndFile(files);
+      files.file_name = IrisFileName(files.form, files.forms / kIrisFormsPerFile + 1);
+      files.sink = &files_.Begin(files.file_name, files.form);
+      files.sink->Put(files.header);
+    }
+    files.sink->Put(line);
     ++files.forms;
   }
 
@@ -606,6 +630,44 @@ bool IrisWriter::AddContractor(const filing::Contractor1099s& forms, int record)
   bool added = rows_->Add(forms, record);
   sound_ = rows_->Sound();
   return added;
+}
+
+bool IrisWriter::AddMadeRows(const IrisMadeRows& made) {
+  bool added = rows_->AddMade(made);
+  sound_ = rows_->Sound();
+  return added;
+}
+
+// Files that are never begun: the maker's rows are handed back.
+class IrisRowMaker::NoFiles : public IrisFileSinks {
+ public:
+  files::ByteSink& Begin(const std::string&, IrisForm) override {
+    throw std::logic_error("an IRIS row maker begins no file");
+  }
+  void End(const std::string&, IrisForm, std::size_t) override {}
+};
+
+IrisRowMaker::IrisRowMaker(const data::EmployerRecord& employer, const filing::Profile& profile, IrisSources sources,
+                           WriterReport& report)
+    : no_files_(std::make_unique<NoFiles>()),
+      rows_(std::make_unique<IrisWriter::Rows>(employer, profile, std::move(sources), *no_files_, report)) {}
+
+IrisRowMaker::~IrisRowMaker() = default;
+
+IrisMadeRows IrisRowMaker::Make(const filing::Contractor1099s& forms, int record) {
+  IrisMadeRows made;
+  nec_row_.clear();
+  misc_row_.clear();
+  made.error = !rows_->Make(forms, record, [&](const FormFiles& files, std::string_view line) {
+    if (files.form == IrisForm::kNec) {
+      nec_row_ = line;
+      made.nec_row = nec_row_;
+    } else {
+      misc_row_ = line;
+      made.misc_row = misc_row_;
+    }
+  });
+  return made;
 }
 
 void IrisWriter::Finish() {

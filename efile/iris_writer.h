@@ -9,7 +9,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "efile/iris_columns.h"
@@ -47,6 +49,13 @@ struct IrisSources {
   std::string contractor_file_name;  // "NAME.CTR"
 };
 
+// The rows of one contractor made ahead of their turn (IrisRowMaker): the
+// row of each form it has, when no error was reported before nor for it.
+struct IrisMadeRows {
+  std::optional<std::string_view> nec_row, misc_row;
+  bool error = false;  // an error was reported for the contractor
+};
+
 class IrisWriter {
  public:
   // Makes the payer's columns from `employer` and the profile (their
@@ -63,6 +72,10 @@ class IrisWriter {
   // reported and returns false; from the first such error on nothing
   // more is put or begun.
   bool AddContractor(const filing::Contractor1099s& forms, int record);
+  // The same for rows made ahead (what their making reported said
+  // already): put only when no error was reported before; an error of
+  // theirs stops the rows after them.
+  bool AddMadeRows(const IrisMadeRows& made);
 
   // Ends the files still open, unless an error was reported.
   void Finish();
@@ -73,8 +86,33 @@ class IrisWriter {
 
  private:
   class Rows;
+  friend class IrisRowMaker;
   std::unique_ptr<Rows> rows_;
   bool sound_ = true;
+};
+
+// The rows of contractors made as IrisWriter makes them, each handed back
+// for a writer to put in its turn: for blocks of contractors made side by
+// side. What the payer's columns note and cannot hold goes to `report` at
+// the making, as a writer's does: the writer says it, the maker's caller
+// leaves it out.
+class IrisRowMaker {
+ public:
+  IrisRowMaker(const data::EmployerRecord& employer, const filing::Profile& profile, IrisSources sources,
+               WriterReport& report);
+  ~IrisRowMaker();
+  IrisRowMaker(const IrisRowMaker&) = delete;
+  IrisRowMaker& operator=(const IrisRowMaker&) = delete;
+
+  // The rows of contractor record `record` from its forms, what they write
+  // other than given and cannot hold reported; valid until the next call.
+  IrisMadeRows Make(const filing::Contractor1099s& forms, int record);
+
+ private:
+  class NoFiles;
+  std::unique_ptr<NoFiles> no_files_;
+  std::unique_ptr<IrisWriter::Rows> rows_;
+  std::string nec_row_, misc_row_;
 };
 
 struct IrisFile {

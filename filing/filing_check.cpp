@@ -118,6 +118,11 @@ void FilingCheck::NumbersTo(FilingCheck& whole) {
 
 void FilingCheck::AddTotalsOf(const FilingCheck& part) { AddTotals(totals_, part.totals_); }
 
+void FilingCheck::AddCountsOf(const FilingCheck& part) {
+  errors_ += part.errors_;
+  warnings_ += part.warnings_;
+}
+
 void FilingCheck::Employee(const data::EmployeeRecord& employee, int record) {
   employee_ = &employee;
   w2Texts_ = false;

@@ -78,6 +78,12 @@ class FilingCheck {
   void NumbersTo(FilingCheck& whole);
   // Adds the totals of `part`, a check of another part of the same files.
   void AddTotalsOf(const FilingCheck& part);
+  // Adds the errors and warnings of `part` to the counts.
+  void AddCountsOf(const FilingCheck& part);
+  // Places for the SSNs (TINs) of at least `employees` records, made before
+  // parts fill places past those Expect made.
+  void MakeRoomForEmployees(std::size_t employees) { ssns_->MakeRoom(employees); }
+  void MakeRoomForContractors(std::size_t contractors) { tins_->MakeRoom(contractors); }
 
   // Employee record `record` (from 1): its rules, and its W-2 added to
   // the totals. The record must stay in place until the next step.

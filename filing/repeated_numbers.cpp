@@ -50,6 +50,10 @@ std::optional<std::uint32_t> NineDigitNumber(std::string_view text) {
 
 void RepeatedNumbers::Reserve(std::size_t records) { numbers_.assign(records, kNone); }
 
+void RepeatedNumbers::MakeRoom(std::size_t records) {
+  if (numbers_.size() < records) numbers_.resize(records, kNone);
+}
+
 void RepeatedNumbers::Add(std::size_t record, std::uint32_t number) {
   if (record >= 1 && record <= numbers_.size()) {
     numbers_[record - 1] = number;

@@ -22,6 +22,10 @@ class RepeatedNumbers {
   // copied as it grows and parts of a file checked side by side each fill
   // their own places.
   void Reserve(std::size_t records);
+  // Places for at least `records` records, those added kept: for records
+  // past the reserved ones (a file that grew) that parts checked side by
+  // side add, each in its own place.
+  void MakeRoom(std::size_t records);
   // The number of record `record` (from 1): in its place, or after the
   // places for a record past them (a file that grew).
   void Add(std::size_t record, std::uint32_t number);

@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
+#include <sstream>
 
+#include "efile/efw2_writer.h"
+#include "efile/iris_writer.h"
 #include "files/temporary_name.h"
+#include "filing/file_set.h"
+#include "filing/profile.h"
 #include "tests/support/file_set_writer.h"
 #include "tests/support/run_yearend.h"
 #include "tests/support/temp_dir.h"
@@ -82,6 +88,103 @@ TEST(Efw2Command, WritesTheFileAndPrintsTheW3Totals) {
   CommandRun damaged = Yearend("efw2 ACME --explain CUT.efw2");
   EXPECT_EQ(damaged.exitCode, 2);
   EXPECT_NE(damaged.err.find("CUT.efw2: not a sound EFW2 file: record 6"), std::string::npos) << damaged.err;
+}
+
+// The numbers of the records of `file` the lines of `err` name, in their
+// order.
+std::vector<int> RecordsSaid(const std::string& err, const std::string& file = "ACME.MPE") {
+  std::vector<int> records;
+  std::istringstream lines(err);
+  std::string start = file + " record ";
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(start, 0) == 0) records.push_back(std::stoi(line.substr(start.size())));
+  }
+  return records;
+}
+
+std::string FileText(const std::string& name) {
+  std::ostringstream text;
+  text << std::ifstream(name, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+// The employees are checked and their RWs and ROs built in blocks side by
+// side, several blocks a round: the file is the one the writer makes of
+// the employees in turn, and the lines come in record order, across the
+// edges of blocks and rounds and past the check's first error.
+TEST(Efw2Command, BlocksSideBySideKeepTheFileAndTheLinesInRecordOrder) {
+  testing_support::TempDir dir;
+  WriteProfile();
+  // Each one tipped (an RW and an RO) with a street cut to its field.
+  std::vector<data::EmployeeRecord> employees(4700, Employees()[1]);
+  for (std::size_t i = 0; i < employees.size(); ++i) employees[i].SsnSerial.Assign(std::to_string(1000 + i));
+  const std::set<int> accented{1, 512, 513, 2048, 2049, 2050, 4096, 4097, 4700};
+  for (int record : accented) employees[static_cast<std::size_t>(record - 1)].LastName.Assign("M\x9ALLER");
+  std::vector<int> expected;
+  for (int record = 1; record <= static_cast<int>(employees.size()); ++record) {
+    expected.insert(expected.end(), accented.count(record) ? 2 : 1, record);
+  }
+  data::EmployerRecord employer = testing_support::SampleEmployer();
+  testing_support::WriteFileSet("ACME", employer, employees, {});
+  CommandRun clean = Yearend("efw2 ACME");
+  ASSERT_EQ(clean.exitCode, 0) << clean.err;
+  EXPECT_EQ(RecordsSaid(clean.err), expected);
+  EXPECT_EQ(clean.err.find("is cut to its"), std::string::npos) << "said twice";
+  filing::Profile profile = filing::ReadProfile("ACME.toml", filing::kEfw2ProfileKeys);
+  efile::Efw2Output whole = efile::WriteEfw2(filing::FileSetOf("ACME", employer, employees, {}), profile);
+  EXPECT_TRUE(FileText("ACME.efw2") == whole.bytes) << "the file differs from the writer's in turn";
+
+  employees[2999].SsnArea.Assign("666");
+  testing_support::WriteFileSet("ACME", employer, employees, {});
+  CommandRun refused = Yearend("efw2 ACME");
+  EXPECT_EQ(refused.exitCode, 1);
+  expected.insert(std::find(expected.begin(), expected.end(), 3000), 3000);
+  EXPECT_EQ(RecordsSaid(refused.err), expected);
+  EXPECT_NE(refused.err.find("yearend: 1 error (ACME.MPE record 3000) stops the EFW2 file; nothing written\n"),
+            std::string::npos);
+}
+
+// The same for the contractors' rows: the files are those the writer makes
+// of the contractors in turn, and the payer's state number, noted when
+// the first form with state tax needs it, is noted once, however many
+// blocks have forms with state tax.
+TEST(IrisCommand, BlocksSideBySideKeepTheFilesAndTheLinesInRecordOrder) {
+  testing_support::TempDir dir;
+  WriteProfile();
+  data::EmployerRecord employer = testing_support::SampleEmployer();
+  employer.EmployerStateId.Assign("IL-9\x81" "8877");  // CP437 u-umlaut
+  std::vector<data::ContractorRecord> contractors(2300, testing_support::SampleContractor());
+  for (std::size_t i = 0; i < contractors.size(); ++i) {
+    contractors[i].ContractorId.Assign("600-10-" + std::to_string(1000 + i));
+    if (i % 300 == 200) contractors[i].StateIncomeTaxWithheld = Amount(12.50);
+    if (i % 3 == 0) contractors[i].Rents = Amount(2500.00);  // a 1099-MISC besides
+  }
+  const std::set<int> accented{1, 512, 513, 2048, 2049, 2300};
+  for (int record : accented) contractors[static_cast<std::size_t>(record - 1)].ContractorName.Assign("ANA M\x9ALLER");
+  std::vector<int> expected(accented.begin(), accented.end());
+  testing_support::WriteFileSet("ACME", employer, {}, contractors);
+  CommandRun clean = Yearend("iris ACME");
+  ASSERT_EQ(clean.exitCode, 0) << clean.err;
+  EXPECT_EQ(RecordsSaid(clean.err, "ACME.CTR"), expected);
+  std::size_t payer_note = clean.err.find("ACME.MPR: warning: IRIS State 1");
+  EXPECT_NE(payer_note, std::string::npos) << clean.err;
+  EXPECT_EQ(clean.err.find("ACME.MPR: warning: IRIS State 1", payer_note + 1), std::string::npos) << "said twice";
+  filing::Profile profile = filing::ReadProfile("ACME.toml", filing::kIrisProfileKeys);
+  efile::IrisOutput whole = efile::WriteIris(filing::FileSetOf("ACME", employer, {}, contractors), profile);
+  ASSERT_EQ(whole.files.size(), 31u);
+  for (const efile::IrisFile& file : whole.files) {
+    EXPECT_TRUE(FileText("ACME-" + file.name + ".csv") == file.bytes) << file.name << " differs from the writer's";
+  }
+
+  contractors[1499].ContractorId.Assign("12-34");
+  testing_support::WriteFileSet("ACME", employer, {}, contractors);
+  CommandRun refused = Yearend("iris ACME");
+  EXPECT_EQ(refused.exitCode, 1);
+  expected.insert(std::find(expected.begin(), expected.end(), 2048), 1500);
+  EXPECT_EQ(RecordsSaid(refused.err, "ACME.CTR"), expected);
+  EXPECT_NE(refused.err.find("yearend: 1 error (ACME.CTR record 1500) stops the IRIS files; nothing written\n"),
+            std::string::npos)
+      << refused.err;
 }
 
 struct Refusal {
