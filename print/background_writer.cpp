@@ -1,8 +1,11 @@
 #include "print/background_writer.h"
 
+#include "platform/helper_thread.h"
 #include "platform/quiet_thread.h"
 
 namespace print {
+
+bool RunThreadsMaySpin() { return platform::ProcessorsToRunOn() > kBatchParts + 2; }
 
 BackgroundWriter::BackgroundWriter(platform::Printer& printer, bool spin) : spool_(printer), changed_(spin) {
   thread_ = platform::StartQuietThread("yearend write", [this] { WriteEach(); });

@@ -14,10 +14,10 @@
 #include <optional>
 #include <thread>
 
+#include "platform/handoff_condition.h"
 #include "platform/printer.h"
 #include "platform/run_end.h"
 #include "print/aligned_spool_writer.h"
-#include "print/handoff_condition.h"
 #include "print/page_text.h"
 
 namespace print {
@@ -26,6 +26,11 @@ namespace print {
 // each composed by a thread of its own.
 inline constexpr std::size_t kBatchParts = 3;
 using BatchParts = std::array<PageText, kBatchParts>;
+
+// Whether the threads of a run may spin while they wait for each other
+// (see HandoffCondition): when the process may run on more processors
+// than a run has threads (its own, the writer's and a helper a part).
+bool RunThreadsMaySpin();
 
 class BackgroundWriter {
  public:
@@ -59,7 +64,7 @@ class BackgroundWriter {
 
   AlignedSpoolWriter spool_;
   std::mutex mutex_;
-  HandoffCondition changed_;
+  platform::HandoffCondition changed_;
   std::array<BatchParts, kRing> ring_;
   std::size_t oldest_ = 0;  // the batch being written, or next to be
   std::size_t queued_ = 0;  // batches not yet written whole

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "print/helper_thread.h"
-
 namespace print {
 
 PrinterBatch::PrinterBatch(platform::Printer& printer) : printer_(printer), threadsSpin_(RunThreadsMaySpin()) {

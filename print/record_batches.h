@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "files/record_file.h"
+#include "platform/helper_thread.h"
 #include "print/background_writer.h"
-#include "print/helper_thread.h"
 #include "print/page_text.h"
 #include "print/printer_output.h"
 
@@ -49,7 +49,7 @@ class RecordBatches {
     for (Slot& slot : slots_) slot.records = std::make_unique<Record[]>(RecordsInBatch(batch_.LargestBytes()));
     try {
       for (std::size_t i = 0; i < HelpersWanted(); ++i) {
-        helpers_.push_back(std::make_unique<HelperThread>(batch_.ThreadsSpin()));
+        helpers_.push_back(std::make_unique<platform::HelperThread>(batch_.ThreadsSpin()));
       }
     } catch (const std::system_error&) {
       // Too few threads to be had: every form is composed on this one.
@@ -117,7 +117,7 @@ class RecordBatches {
   // the processors for them beside this thread and the writer's, two at
   // least.
   static std::size_t HelpersWanted() {
-    std::size_t processors = ProcessorsToRunOn();
+    std::size_t processors = platform::ProcessorsToRunOn();
     return std::clamp<std::size_t>(processors > 2 ? processors - 2 : 0, 2, kBatchParts);
   }
 
@@ -180,7 +180,7 @@ class RecordBatches {
   std::array<Slot, 2> slots_;
   std::size_t next_ = 0;
   Slot* composing_ = nullptr;
-  std::vector<std::unique_ptr<HelperThread>> helpers_;
+  std::vector<std::unique_ptr<platform::HelperThread>> helpers_;
 };
 
 }  // namespace print

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
 
 #include "platform/cp437_text.h"
+#include "platform/side_by_side.h"
 #include "transfer/field_value.h"
 #include "transfer/formula_guard.h"
 #include "transfer/visible_text.h"
@@ -48,6 +50,22 @@ std::string PersonOf(const RecordLayout& layout, const std::uint8_t* record) {
   return text("LastName") + ", " + text("FirstName");
 }
 
+namespace {
+
+// A piece is read on a lane of its own once it holds so many bytes: the
+// pieces held at once, their readers' copies and their records take a
+// few megabytes, whatever the length of the text.
+constexpr std::size_t kPieceBytes = 1 << 16;
+// Feeds are taken so many bytes at a time, so that a text fed whole is
+// cut into pieces too.
+constexpr std::size_t kFeedBytes = 1 << 16;
+
+bool AllEmpty(std::span<const std::string_view> fields) {
+  return std::all_of(fields.begin(), fields.end(), [](std::string_view field) { return field.empty(); });
+}
+
+}  // namespace
+
 CsvImporter::CsvImporter(const RecordLayout& layout, std::string sourceName, RecordHandler onRecord,
                          MessageHandler onError)
     : layout_(layout),
@@ -55,35 +73,124 @@ CsvImporter::CsvImporter(const RecordLayout& layout, std::string sourceName, Rec
       onRecord_(std::move(onRecord)),
       onError_(std::move(onError)),
       reader_(*this),
-      record_(layout.recordSize, 0) {}
+      chunker_(kPieceBytes) {}
+
+// The helpers end first: a lane in flight is read to its end.
+CsvImporter::~CsvImporter() { helpers_.clear(); }
 
 void CsvImporter::Error(const std::string& message) {
   ++errors_;
   onError_(message);
 }
 
+// The text's error is said once, at the piece that holds it, after the
+// rows before it.
 void CsvImporter::Feed(std::string_view bytes) {
-  // The text's error is said once, at the feed that finds it.
-  if (reader_.Error()) return;
-  if (!reader_.Feed(bytes)) Error(sourceName_ + " " + *reader_.Error());
-}
-
-void CsvImporter::Finish() {
-  if (reader_.Error()) return;
-  if (!reader_.Finish()) {
-    Error(sourceName_ + " " + *reader_.Error());
-  } else if (!headerSeen_) {
-    Error(sourceName_ + ": no header row");
+  for (std::size_t at = 0; at < bytes.size() && !Stopped(); at += kFeedBytes) {
+    chunker_.Feed(bytes.substr(at, kFeedBytes));
+    while (!Stopped() && chunker_.TakePiece(piece_)) FeedPiece(piece_, false);
   }
 }
 
-namespace {
-
-bool AllEmpty(std::span<const std::string_view> fields) {
-  return std::all_of(fields.begin(), fields.end(), [](std::string_view field) { return field.empty(); });
+void CsvImporter::Finish() {
+  if (Stopped()) return;
+  chunker_.TakeRest(piece_);
+  FeedPiece(piece_, true);
+  if (!inLanes_ && !Stopped() && !headerSeen_) Error(sourceName_ + ": no header row");
 }
 
-}  // namespace
+void CsvImporter::GiveWhatWasFed() {
+  if (Stopped()) return;
+  chunker_.TakeRest(piece_);
+  FeedPiece(piece_, false);
+  while (lanesReading_ > 0) GiveOldestLane();
+}
+
+// Up to the piece that holds the header, the pieces go to the importer's
+// own reader; then to the lanes.
+void CsvImporter::FeedPiece(std::string& piece, bool last) {
+  if (!inLanes_) {
+    if (!reader_.Feed(piece) || (last && !reader_.Finish())) {
+      Error(sourceName_ + " " + *reader_.Error());
+      return;
+    }
+    inLanes_ = headerSeen_;
+    nextLine_ = reader_.Line();
+    return;
+  }
+  StartLane(piece, last);
+  if (last) {
+    while (lanesReading_ > 0) GiveOldestLane();
+  }
+}
+
+void CsvImporter::StartHelpers() {
+  const std::size_t lanes = platform::SideBySideLanes();
+  try {
+    const bool spin = platform::ProcessorsToRunOn() > lanes + 1;
+    while (helpers_.size() < lanes) helpers_.push_back(std::make_unique<platform::HelperThread>(spin));
+  } catch (const std::system_error&) {
+    // Fewer helpers: the lanes past them are read on this thread.
+  }
+  while (lanes_.size() < lanes) lanes_.push_back(std::make_unique<Lane>(*this));
+}
+
+void CsvImporter::StartLane(std::string& piece, bool last) {
+  if (lanes_.empty()) StartHelpers();
+  if (lanesReading_ == lanes_.size()) GiveOldestLane();
+  if (Stopped()) return;
+  Lane& lane = *lanes_[nextLane_];
+  std::swap(lane.piece, piece);
+  lane.last = last;
+  if (nextLane_ < helpers_.size()) {
+    helpers_[nextLane_]->Start([&lane] { lane.Read(); });
+  } else {
+    lane.Read();
+  }
+  nextLane_ = (nextLane_ + 1) % lanes_.size();
+  ++lanesReading_;
+}
+
+// After the text's error, the lanes still reading are waited for and
+// dropped.
+void CsvImporter::GiveOldestLane() {
+  std::size_t oldest = (nextLane_ + lanes_.size() - lanesReading_) % lanes_.size();
+  --lanesReading_;
+  if (oldest < helpers_.size()) helpers_[oldest]->Wait();
+  if (!Stopped()) GiveLane(*lanes_[oldest]);
+}
+
+void CsvImporter::Lane::Read() {
+  rows.clear();
+  records.clear();
+  refusals.clear();
+  error.reset();
+  reader.ReadFromRowStart();
+  reader.HoldAtMost(importer.columns_.size() + 1);
+  if (!reader.Feed(piece) || (last && !reader.Finish())) error.emplace(reader.ErrorLine(), reader.ErrorReason());
+  lines = reader.Line() - 1;
+}
+
+void CsvImporter::Lane::Row(std::span<const std::string_view> fields, const CsvFieldsPast& past, int line) {
+  rows.push_back(importer.Judge(fields, past, line, records, refusals));
+}
+
+void CsvImporter::GiveLane(const Lane& lane) {
+  const std::size_t size = layout_.recordSize;
+  const std::uint8_t* record = lane.records.data();
+  std::size_t firstRefusal = 0;
+  for (const RowOutcome& row : lane.rows) {
+    Give(row, row.line + nextLine_ - 1, record, lane.refusals, firstRefusal);
+    if (row.kind == RowKind::Good) record += size;
+    firstRefusal = row.refusalsEnd;
+  }
+  if (lane.error) {
+    stopped_ = true;
+    Error(sourceName_ + " line " + std::to_string(lane.error->first + nextLine_ - 1) + ": " +
+          std::string(lane.error->second));
+  }
+  nextLine_ += lane.lines;
+}
 
 // Rows whose fields are all empty are no records and no errors.
 void CsvImporter::Row(std::span<const std::string_view> fields, const CsvFieldsPast& past, int line) {
@@ -95,41 +202,65 @@ void CsvImporter::Row(std::span<const std::string_view> fields, const CsvFieldsP
     reader_.HoldAtMost(columns_.size() + 1);
     return;
   }
-  if (!headerGood_) return;
-  if (fields.size() != columns_.size()) {
-    if (AllEmpty(fields) && past.allEmpty) return;
-    Error(sourceName_ + " line " + std::to_string(line) + ": " + std::to_string(fields.size() + past.count) +
-          " fields where the header has " + std::to_string(columns_.size()));
-    return;
-  }
-  if (!StoreRow(fields)) {
-    SayRefusals(line);
-  } else if (!AllEmpty(fields)) {
-    ++records_;
-    onRecord_(record_, line);
-  }
+  record_.clear();
+  refusals_.clear();
+  RowOutcome row = Judge(fields, past, line, record_, refusals_);
+  Give(row, line, record_.data(), refusals_, 0);
 }
 
-bool CsvImporter::StoreRow(std::span<const std::string_view> fields) {
-  std::fill(record_.begin(), record_.end(), 0);
-  refusals_.clear();
+CsvImporter::RowOutcome CsvImporter::Judge(std::span<const std::string_view> fields, const CsvFieldsPast& past,
+                                           int line, std::vector<std::uint8_t>& records,
+                                           std::vector<Refusal>& refusals) const {
+  RowOutcome row{line, RowKind::Ignored, fields.size() + past.count, refusals.size()};
+  if (!headerGood_) return row;
+  if (fields.size() != columns_.size()) {
+    if (!(AllEmpty(fields) && past.allEmpty)) row.kind = RowKind::WrongCount;
+    return row;
+  }
+  std::size_t at = records.size();
+  records.resize(at + layout_.recordSize, 0);
+  std::uint8_t* record = records.data() + at;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Column& column = *columns_[i];
     // An empty field stays as the row began it, zeros, as every kind
     // stores an empty value.
-    if (fields[i].empty() || StoreCommonValue(column, fields[i], record_.data())) continue;
-    if (std::optional<std::string> refused =
-            StoreValue(column, WithoutFormulaGuard(column, fields[i]), record_.data())) {
-      refusals_.push_back({&column, std::string(fields[i]), std::move(*refused)});
+    if (fields[i].empty() || StoreCommonValue(column, fields[i], record)) continue;
+    if (std::optional<std::string> refused = StoreValue(column, WithoutFormulaGuard(column, fields[i]), record)) {
+      refusals.push_back({&column, std::string(fields[i]), std::move(*refused)});
     }
   }
-  return refusals_.empty();
+  bool refused = refusals.size() > row.refusalsEnd;
+  row.refusalsEnd = refusals.size();
+  if (!refused && !AllEmpty(fields)) {
+    row.kind = RowKind::Good;
+  } else {
+    row.kind = refused ? RowKind::Refused : RowKind::Ignored;
+    records.resize(at);  // only good rows keep theirs
+  }
+  return row;
 }
 
-void CsvImporter::SayRefusals(int line) {
-  std::string where = sourceName_ + " line " + std::to_string(line);
-  for (const Refusal& refusal : refusals_) {
-    Error(where + ", column " + refusal.column->name + ": " + Quoted(refusal.value) + " " + refusal.reason);
+void CsvImporter::Give(const RowOutcome& row, int line, const std::uint8_t* record,
+                       const std::vector<Refusal>& refusals, std::size_t firstRefusal) {
+  switch (row.kind) {
+    case RowKind::Ignored:
+      return;
+    case RowKind::WrongCount:
+      Error(sourceName_ + " line " + std::to_string(line) + ": " + std::to_string(row.fieldCount) +
+            " fields where the header has " + std::to_string(columns_.size()));
+      return;
+    case RowKind::Refused: {
+      std::string where = sourceName_ + " line " + std::to_string(line);
+      for (std::size_t i = firstRefusal; i < row.refusalsEnd; ++i) {
+        const Refusal& refusal = refusals[i];
+        Error(where + ", column " + refusal.column->name + ": " + Quoted(refusal.value) + " " + refusal.reason);
+      }
+      return;
+    }
+    case RowKind::Good:
+      ++records_;
+      onRecord_(std::span<const std::uint8_t>(record, layout_.recordSize), line);
+      return;
   }
 }
 

@@ -20,8 +20,11 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 bool CsvReader::Refuse(int line) {
   error_ = "line " + std::to_string(line) + ": " + std::string(kQuoteOutOfPlace);
+  errorLine_ = line;
   return false;
 }
+
+std::string_view CsvReader::ErrorReason() const { return error_ ? kQuoteOutOfPlace : std::string_view(); }
 
 // The line end at `at`: a line feed right after a carriage return ends no
 // further line. The byte before is always as it was read: a quoted
@@ -175,6 +178,23 @@ bool CsvReader::Start(std::string_view& bytes, bool atEnd) {
   std::string start = std::move(start_);
   if (start == kByteOrderMark) start.clear();
   return Parse(start);
+}
+
+void CsvReader::ReadFromRowStart() {
+  buffer_.clear();
+  end_ = at_ = rowStart_ = fieldStart_ = written_ = 0;
+  rowBegun_ = false;
+  state_ = State::Unquoted;
+  fields_.clear();
+  past_ = {};
+  line_ = 1;
+  rowLine_ = 0;
+  carriageReturnBefore_ = false;
+  endedWithLineEnd_ = false;
+  started_ = true;
+  start_.clear();
+  error_.reset();
+  errorLine_ = 0;
 }
 
 bool CsvReader::Feed(std::string_view bytes) {

@@ -45,6 +45,15 @@ class CsvReader {
   // The end of the text: the last row, if it lacks its line end.
   bool Finish();
   const std::optional<std::string>& Error() const { return error_; }
+  // The error's line, and what is wrong there.
+  int ErrorLine() const { return errorLine_; }
+  std::string_view ErrorReason() const;
+  // The line being read: past the last line end fed.
+  int Line() const { return line_; }
+  // Reads a new text, whose bytes start where a row starts: counted from
+  // line 1 again, with no byte-order mark looked for. The rows' limit of
+  // fields stays; the memory taken stays to be used again.
+  void ReadFromRowStart();
   // The rows from here on keep at most `fields` fields each, the rest
   // only counted: a row of a million commas then takes no more memory
   // than its bytes.
@@ -99,6 +108,7 @@ class CsvReader {
   bool started_ = false;
   std::string start_;  // the first bytes, until the byte-order mark is ruled in or out
   std::optional<std::string> error_;
+  int errorLine_ = 0;
 };
 
 struct CsvRow {

@@ -23,14 +23,19 @@ using platform::FailRun;
 
 constexpr std::size_t kBlockBytes = 1 << 20;
 
-// A file read to its end in blocks; a failed read ends the run.
-template <typename Block>
-void ReadInBlocks(int fd, const std::string& name, std::size_t blockBytes, Block block) {
+// A file read to its end in blocks; a failed read ends the run, after
+// `beforeFailing`.
+template <typename Block, typename BeforeFailing>
+void ReadInBlocks(int fd, const std::string& name, std::size_t blockBytes, Block block, BeforeFailing beforeFailing) {
   std::vector<char> buffer(blockBytes);
   for (;;) {
     ssize_t n = read(fd, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) FailRun(platform::kErrDiskRead, ErrorSite::FileRead, name + ": cannot be read: " + std::strerror(errno));
+    if (n < 0) {
+      int failure = errno;
+      beforeFailing();
+      FailRun(platform::kErrDiskRead, ErrorSite::FileRead, name + ": cannot be read: " + std::strerror(failure));
+    }
     if (n == 0) return;
     block(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
   }
@@ -118,7 +123,7 @@ ImportOutcome ImportIntoDataFile(const ImportRequest& request, int inputFd, cons
         repeats->Add({reinterpret_cast<const std::uint8_t*>(partial.data()) + at, recordSize}, place++);
       }
       partial.erase(0, whole);
-    });
+    }, [] {});
   }
   if (repeats) repeats->Seal();
 
@@ -141,7 +146,9 @@ ImportOutcome ImportIntoDataFile(const ImportRequest& request, int inputFd, cons
         ++outcome.errors;
         say(message);
       });
-  ReadInBlocks(inputFd, request.sourceName, 1 << 16, [&](std::string_view bytes) { importer.Feed(bytes); });
+  ReadInBlocks(
+      inputFd, request.sourceName, 1 << 16, [&](std::string_view bytes) { importer.Feed(bytes); },
+      [&] { importer.GiveWhatWasFed(); });
   importer.Finish();
   outcome.rows = importer.Records();
   if (outcome.errors > 0 || outcome.repeats > 0) return outcome;

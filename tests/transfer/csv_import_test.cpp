@@ -219,3 +219,64 @@ TEST(CsvImport, AmountsAreStoredAsTheScreenParsesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long text is read in pieces side by side; what it gives must be what
+// its rows give one at a time, whatever the line ends and wherever the
+// pieces and the feeds are cut: the same records, and the same errors in
+// line order, up to and including a text error far into it (the good
+// rows before which are given too).
+TEST(CsvImport, ALongTextGivesWhatItsRowsGiveOneAtATime) {
+  const std::string header = "SsnArea,SsnGroup,SsnSerial,FirstName,LastName,Wages";
+  for (const std::string lineEnd : {"\n", "\r\n", "\r"}) {
+    for (bool textError : {false, true}) {
+      SCOPED_TRACE(std::to_string(lineEnd.size()) + (lineEnd == "\r" ? " CR" : " LF") + (textError ? " error" : ""));
+      std::string csv = header + lineEnd;
+      int line = 2;
+      transfer::ImportedRecords expected;
+      for (int i = 0; i < 12'000; ++i) {
+        std::string n = std::to_string(i);
+        std::string row;
+        int lineEnds = 1;
+        switch (i % 9) {
+          case 0: row = "1,2," + n + ",\"A" + lineEnd + "B\",DOE,1.00"; lineEnds = 2; break;  // a line break
+          case 1: row = "1,2,3,A"; break;                                                  // too few fields
+          case 2: row = ",,,,,"; break;                                                    // all empty
+          case 3: row = "1,2," + n + ",ANN,\"DOE, \"\"JR\"\"\",12" + n + ".5"; break;
+          case 4: row = "1,2," + n + ",ANN,DOE,x" + n; break;                              // no amount
+          default: row = "1,2," + n + ",ANN,SMITH," + n + ".25"; break;
+        }
+        if (textError && i == 9'001) row = "1,2,3,\"A\"x,B,1";
+        transfer::ImportedRecords alone = ImportEmployees(header + "\n" + row + "\n");
+        for (std::string error : alone.errors) {
+          std::size_t at = error.find(" line 2");
+          if (at != std::string::npos) error.replace(at, 7, " line " + std::to_string(line));
+          expected.errors.push_back(error);
+        }
+        if (alone.errors.empty()) expected.bytes.insert(expected.bytes.end(), alone.bytes.begin(), alone.bytes.end());
+        csv += row + lineEnd;
+        if (i % 50 == 7) {
+          csv += lineEnd;  // an empty line
+          ++line;
+        }
+        line += lineEnds;
+        if (textError && i == 9'001) break;
+      }
+      for (std::size_t feed : {std::size_t{4093}, csv.size()}) {
+        std::vector<std::string> errors;
+        std::vector<std::uint8_t> bytes;
+        transfer::CsvImporter importer(
+            transfer::EmployeeLayout(), "in.csv",
+            [&](std::span<const std::uint8_t> record, int) { bytes.insert(bytes.end(), record.begin(), record.end()); },
+            [&](const std::string& message) { errors.push_back(message); });
+        for (std::size_t at = 0; at < csv.size(); at += feed) importer.Feed(std::string_view(csv).substr(at, feed));
+        importer.Finish();
+        ASSERT_EQ(errors, expected.errors);
+        EXPECT_EQ(bytes, expected.bytes);
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A condition variable for the threads of an all-forms run, which hand
-// each other work at every batch. A thread asleep on a condition variable
+// A condition variable for the threads of a run that hand each other work
+// at every batch (an all-forms print, an import). A thread asleep on a condition variable
 // costs the thread that wakes it a system call, and the sleeper the time
 // its processor takes to wake (tens of microseconds on a virtual machine,
 // more under load), at every batch on each side. Where the run's threads
@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <mutex>
 
-namespace print {
+namespace platform {
 
 class HandoffCondition {
  public:
@@ -57,4 +57,4 @@ class HandoffCondition {
   std::condition_variable sleepers_;
 };
 
-}  // namespace print
+}  // namespace platform

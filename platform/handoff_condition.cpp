@@ -1,6 +1,6 @@
-#include "print/handoff_condition.h"
+#include "platform/handoff_condition.h"
 
-namespace print {
+namespace platform {
 
 namespace {
 
@@ -26,4 +26,4 @@ bool HandoffCondition::SpinWhileUnchanged(std::uint64_t seen, std::chrono::stead
   }
 }
 
-}  // namespace print
+}  // namespace platform

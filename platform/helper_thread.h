@@ -1,7 +1,8 @@
 #pragma once
-// A second thread for an all-forms run, running one task at a time while
-// the run's thread does other work: half the forms of a batch composed
-// while the run's thread composes the other half. It takes no signals.
+// A second thread for a run, running one task at a time while the run's
+// thread does other work: half the forms of a print batch composed while
+// the run's thread composes the other half, or an import's rows stored
+// while the next are read. It takes no signals (quiet_thread.h).
 
 #include <cstddef>
 #include <exception>
@@ -9,19 +10,14 @@
 #include <mutex>
 #include <thread>
 
-#include "print/handoff_condition.h"
+#include "platform/handoff_condition.h"
 
-namespace print {
+namespace platform {
 
 // The processors this process may run on (a command such as taskset, or a
 // container, may allow fewer than the machine has); the machine's count
 // when that cannot be told, and 0 when neither can.
 std::size_t ProcessorsToRunOn();
-
-// Whether the threads of a run may spin while they wait for each other
-// (see HandoffCondition): when the process may run on more processors
-// than a run has threads (its own, the writer's and a helper a part).
-bool RunThreadsMaySpin();
 
 class HelperThread {
  public:
@@ -50,4 +46,4 @@ class HelperThread {
   std::thread thread_;
 };
 
-}  // namespace print
+}  // namespace platform

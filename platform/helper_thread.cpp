@@ -1,13 +1,12 @@
-#include "print/helper_thread.h"
+#include "platform/helper_thread.h"
 
 #include <sched.h>
 
 #include <utility>
 
-#include "print/background_writer.h"
 #include "platform/quiet_thread.h"
 
-namespace print {
+namespace platform {
 
 std::size_t ProcessorsToRunOn() {
   cpu_set_t allowed;
@@ -15,8 +14,6 @@ std::size_t ProcessorsToRunOn() {
   if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return static_cast<std::size_t>(CPU_COUNT(&allowed));
   return std::thread::hardware_concurrency();
 }
-
-bool RunThreadsMaySpin() { return ProcessorsToRunOn() > kBatchParts + 2; }
 
 HelperThread::HelperThread(bool spin) : changed_(spin) {
   thread_ = platform::StartQuietThread("yearend compose", [this] { RunEach(); });
@@ -67,4 +64,4 @@ void HelperThread::RunEach() {
   }
 }
 
-}  // namespace print
+}  // namespace platform
