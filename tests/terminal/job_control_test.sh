@@ -21,16 +21,39 @@ program_pid() {
 }
 start() { rm -f "$WORK/.pid"; shell "$1"; }
 # Waits until the process of .pid has ended (a zombie the shell has not
-# reaped yet has ended too).
+# reaped yet has ended too); a zombie's exit status, as wait(2) would give
+# it, is kept in ENDED_STATUS.
+ENDED_STATUS=
 wait_for_end() {
   local pid deadline=$((SECONDS + 10))
   pid=$(program_pid)
+  ENDED_STATUS=
   while [ $SECONDS -le $deadline ]; do
     kill -0 "$pid" 2>/dev/null || return 0
-    case "$(ps -o stat= -p "$pid")" in Z*) return 0 ;; esac
+    case "$(ps -o stat= -p "$pid")" in
+      Z*)
+        ENDED_STATUS=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | awk '{print $NF}')
+        return 0
+        ;;
+    esac
     sleep 0.1
   done
   fail "the program (process $pid) did not end: $(ps -o stat=,cmd= -p "$pid")"
+  return 1
+}
+# The shell says that a background job ended with 143 (128 + SIGTERM) at
+# the first prompt after it has reaped it. A busy bash sometimes leaves a
+# job continued by `kill` unreaped until its next command: then the
+# zombie's own exit status says the same (143 << 8).
+wait_for_exit_notice() {
+  local deadline=$((SECONDS + 5))
+  while [ $SECONDS -le $deadline ]; do
+    shell ""
+    sleep 1
+    screen | grep -qF -- "Exit 143" && return 0
+  done
+  [ "$ENDED_STATUS" = $((143 << 8)) ] && return 0
+  fail "the shell did not say 'Exit 143' and the program's exit status was '$ENDED_STATUS'"
   return 1
 }
 wait_for_stopped() {
@@ -53,8 +76,7 @@ shell "jobs"
 wait_for_text "Stopped"
 shell "kill %1"
 wait_for_end
-shell ""
-wait_for_text "Exit 143"
+wait_for_exit_notice
 shell "stty -a > .stty-after"
 sleep 0.5
 cmp -s "$WORK/.stty-before" "$WORK/.stty-after" || fail "the terminal's settings changed"
@@ -76,6 +98,5 @@ kill -STOP "$(program_pid)"
 wait_for_text "Stopped"
 shell "kill %1"
 wait_for_end
-shell ""
-wait_for_text "Exit 143"
+wait_for_exit_notice
 finish
