@@ -180,19 +180,10 @@ int CheckAndWriteEmployees(CheckPass& pass, const efile::Efw2Layout& layout, efi
   bool at_end = false;
   int employees = 0;
   auto fill = [&](Lane& lane) {
-    lane.records.clear();
-    lane.numbers.clear();
-    while (!at_end && lane.records.size() < kRecordsABlock) {
-      const data::EmployeeRecord* employee = pass.ReadEmployee();
-      if (employee == nullptr) {
-        at_end = true;
-        break;
-      }
-      lane.records.push_back(*employee);
-      lane.numbers.push_back(pass.Record());
-    }
-    employees += static_cast<int>(lane.records.size());
-    return !lane.records.empty();
+    std::size_t got = FillBlock(lane.records, lane.numbers, kRecordsABlock, pass, [&] { return pass.ReadEmployee(); },
+                                at_end);
+    employees += static_cast<int>(got);
+    return got > 0;
   };
   // The check may find an error in the round said meanwhile: the records
   // built then are left out as they are said.
@@ -206,10 +197,7 @@ int CheckAndWriteEmployees(CheckPass& pass, const efile::Efw2Layout& layout, efi
   GoInRounds<Lane>(
       lanes, fill, [&](Lane& lane) { lane.Go(write); }, [&](const Lane& lane) { lane.Say(pass, writer, check_passed); },
       before_round);
-  for (const std::unique_ptr<Lane>& lane : lanes) {
-    pass.Check().AddCountsOf(lane->Check());
-    pass.Check().AddTotalsOf(lane->Check());
-  }
+  AddLaneChecks<Lane>(pass, lanes);
   pass.SayEmployeeReadDamage();
   return employees;
 }

@@ -183,18 +183,8 @@ void CheckAndWriteContractors(CheckPass& pass, efile::IrisWriter* writer) {
   bool payer_said = false;
   bool at_end = false;
   auto fill = [&](Lane& lane) {
-    lane.records.clear();
-    lane.numbers.clear();
-    while (!at_end && lane.records.size() < kRecordsABlock) {
-      const data::ContractorRecord* contractor = pass.ReadContractor();
-      if (contractor == nullptr) {
-        at_end = true;
-        break;
-      }
-      lane.records.push_back(*contractor);
-      lane.numbers.push_back(pass.Record());
-    }
-    return !lane.records.empty();
+    return FillBlock(lane.records, lane.numbers, kRecordsABlock, pass, [&] { return pass.ReadContractor(); }, at_end) >
+           0;
   };
   // The check may find an error in the round said meanwhile: the rows made
   // then are left out as they are said.
@@ -208,10 +198,7 @@ void CheckAndWriteContractors(CheckPass& pass, efile::IrisWriter* writer) {
   GoInRounds<Lane>(
       lanes, fill, [&](Lane& lane) { lane.Go(write); },
       [&](const Lane& lane) { lane.Say(pass, writer, check_passed, payer_said); }, before_round);
-  for (const std::unique_ptr<Lane>& lane : lanes) {
-    pass.Check().AddCountsOf(lane->Check());
-    pass.Check().AddTotalsOf(lane->Check());
-  }
+  AddLaneChecks<Lane>(pass, lanes);
   pass.SayContractorReadDamage();
 }
 

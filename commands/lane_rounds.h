@@ -9,7 +9,9 @@
 #include <memory>
 #include <span>
 #include <utility>
+#include <vector>
 
+#include "commands/check_first.h"
 #include "platform/side_by_side.h"
 
 namespace commands {
@@ -50,6 +52,35 @@ void GoInRounds(std::span<const std::unique_ptr<Lane>> lanes, Fill fill, Go go, 
     std::swap(going, made);
   }
   say_round(made);
+}
+
+// Fills a lane's block with up to `most` records of `pass` that read()
+// gives (nullptr after the last, which sets `at_end`), each copied with
+// its number; the number of records it got.
+template <typename Record, typename Read>
+std::size_t FillBlock(std::vector<Record>& records, std::vector<int>& numbers, std::size_t most, const CheckPass& pass,
+                      Read read, bool& at_end) {
+  records.clear();
+  numbers.clear();
+  while (!at_end && records.size() < most) {
+    const Record* record = read();
+    if (record == nullptr) {
+      at_end = true;
+      break;
+    }
+    records.push_back(*record);
+    numbers.push_back(pass.Record());
+  }
+  return records.size();
+}
+
+// The counts and totals of the lanes' checks, added to the pass's own.
+template <typename Lane>
+void AddLaneChecks(CheckPass& pass, std::span<const std::unique_ptr<Lane>> lanes) {
+  for (const std::unique_ptr<Lane>& lane : lanes) {
+    pass.Check().AddCountsOf(lane->Check());
+    pass.Check().AddTotalsOf(lane->Check());
+  }
 }
 
 }  // namespace commands
